@@ -1,0 +1,212 @@
+#pragma once
+// Typed conversion between records and JSON, with the rules every backend
+// record follows:
+//  - an absent member, or one whose value is null, leaves the zero value
+//    (an optional reads as none, a list as empty);
+//  - a member of any other wrong type fails the parse with a message that names
+//    the record and the key; the target keeps its previous value;
+//  - writing emits members in declaration order and leaves unset optionals out.
+//
+// Declare a record's members once, beside the record, in a source file or a
+// header that only parsing code includes:
+//     ZELTO_JSON_RECORD(PlayerGameTask, taskId, progress, isClaimed)
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Json.hpp"
+
+/// The error thrown inside conversions and turned into a failure text by ParseRecord.
+struct JsonRecordError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An object read as a dictionary that keeps the order of its keys.
+template <class T>
+class OrderedDict {
+public:
+    using Entry = std::pair<std::string, T>;
+    using iterator = typename std::vector<Entry>::iterator;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
+    const T* Find(std::string_view key) const {
+        for (const auto& e : entries_) if (e.first == key) return &e.second;
+        return nullptr;
+    }
+    T* Find(std::string_view key) {
+        for (auto& e : entries_) if (e.first == key) return &e.second;
+        return nullptr;
+    }
+    /// Inserts at the end when absent, else replaces in place.
+    void Set(std::string key, T value) {
+        if (T* found = Find(key)) *found = std::move(value);
+        else entries_.emplace_back(std::move(key), std::move(value));
+    }
+    T& operator[](const std::string& key) {
+        if (T* found = Find(key)) return *found;
+        entries_.emplace_back(key, T{});
+        return entries_.back().second;
+    }
+    bool Remove(std::string_view key) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->first == key) { entries_.erase(it); return true; }
+        return false;
+    }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    const Entry& at(size_t index) const { return entries_.at(index); }
+    bool operator==(const OrderedDict&) const = default;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+namespace jsonrecord {
+
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+/// Reads `j[key]` into `out` following the record rules above.
+template <class T>
+void ReadMember(const Json& j, const char* record, const char* key, T& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) {
+        if constexpr (IsOptional<T>::value) out.reset();
+        return;
+    }
+    try {
+        if constexpr (IsOptional<T>::value) {
+            typename T::value_type value{};
+            from_json_value(*it, value);
+            out = std::move(value);
+        } else {
+            from_json_value(*it, out);
+        }
+    } catch (const JsonRecordError& e) {
+        throw JsonRecordError(std::string(record) + "." + key + (e.what()[0] == '.' ? "" : ": ") + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonRecordError(std::string(record) + "." + key + ": " + e.what());
+    }
+}
+
+template <class T>
+void WriteMember(Json& j, const char* key, const T& value) {
+    if constexpr (IsOptional<T>::value) {
+        if (value) j[key] = *value;
+    } else {
+        j[key] = value;
+    }
+}
+
+/// Value conversion used by ReadMember; records and OrderedDict convert by ADL.
+template <class T>
+void from_json_value(const Json& j, T& out) {
+    out = j.template get<T>();
+}
+
+inline void RequireObject(const Json& j, const char* record) {
+    if (!j.is_object()) throw JsonRecordError(std::string(record) + ": expected an object, got " + j.type_name());
+}
+
+} // namespace jsonrecord
+
+template <class T>
+void to_json(Json& j, const OrderedDict<T>& dict) {
+    j = Json::object();
+    for (const auto& [key, value] : dict) j[key] = value;
+}
+
+template <class T>
+void from_json(const Json& j, OrderedDict<T>& dict) {
+    jsonrecord::RequireObject(j, "dictionary");
+    OrderedDict<T> fresh;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        T value{};
+        if (!it.value().is_null()) {
+            try {
+                jsonrecord::from_json_value(it.value(), value);
+            } catch (const JsonRecordError& e) {
+                throw JsonRecordError("[" + it.key() + "]" + e.what());
+            } catch (const nlohmann::json::exception& e) {
+                throw JsonRecordError("[" + it.key() + "]: " + e.what());
+            }
+        }
+        fresh.Set(it.key(), std::move(value));
+    }
+    dict = std::move(fresh);
+}
+
+#define ZELTO_JSON_READ_MEMBER(m) ::jsonrecord::ReadMember(j, zelto_record_name, #m, fresh.m);
+#define ZELTO_JSON_WRITE_MEMBER(m) ::jsonrecord::WriteMember(j, #m, v.m);
+
+/// Defines to_json and from_json for a record, members in the given order.
+/// A null value reads as the zero record; anything but an object fails.
+#define ZELTO_JSON_RECORD(Type, ...)                                                         \
+    inline void to_json(Json& j, const Type& v) {                                            \
+        j = Json::object();                                                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZELTO_JSON_WRITE_MEMBER, __VA_ARGS__))      \
+    }                                                                                        \
+    inline void from_json(const Json& j, Type& v) {                                          \
+        static constexpr const char* zelto_record_name = #Type;                              \
+        if (j.is_null()) { v = Type{}; return; }                                             \
+        ::jsonrecord::RequireObject(j, zelto_record_name);                                   \
+        Type fresh{};                                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZELTO_JSON_READ_MEMBER, __VA_ARGS__))       \
+        v = std::move(fresh);                                                                \
+    }
+
+namespace jsonrecord {
+
+/// Parses `text` into `out`. On failure `out` is untouched and `error` (when
+/// given) holds a message naming the record and the key.
+template <class T>
+bool ParseRecord(std::string_view text, T& out, std::string* error = nullptr) {
+    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) {
+        if (error) *error = "invalid JSON";
+        return false;
+    }
+    try {
+        T fresh{};
+        from_json_value(j, fresh);
+        out = std::move(fresh);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+/// Converts an already parsed value; same rules as ParseRecord.
+template <class T>
+bool FromJson(const Json& j, T& out, std::string* error = nullptr) {
+    try {
+        T fresh{};
+        from_json_value(j, fresh);
+        out = std::move(fresh);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+template <class T>
+std::string ToJsonText(const T& value) {
+    Json j = value;
+    return j.dump();
+}
+
+} // namespace jsonrecord
