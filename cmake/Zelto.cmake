@@ -6,6 +6,7 @@
 #   zelto_test(<target> SOURCES ... DEPS ...)
 #       one gtest executable per area; each test case becomes a ctest entry.
 
+include(${CMAKE_CURRENT_LIST_DIR}/ZeltoOptionalDeps.cmake)
 set(ZELTO_ROOT ${CMAKE_SOURCE_DIR})
 
 function(zelto_warnings target)
