@@ -78,6 +78,9 @@ namespace jsonrecord {
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
+template <class T>
+void from_json_value(const Json& j, T& out);
+
 /// Reads `j[key]` into `out` following the record rules above.
 template <class T>
 void ReadMember(const Json& j, const char* record, const char* key, T& out) {

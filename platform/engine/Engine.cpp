@@ -1,0 +1,528 @@
+#include "platform/engine/Engine.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/Application.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Input.hpp"
+#include "platform/engine/Screen.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/MainThreadQueue.hpp"
+#include "platform/engine/SceneManager.hpp"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+
+template <class T>
+void EraseValue(std::vector<T*>& v, const T* value) {
+    v.erase(std::remove(v.begin(), v.end(), value), v.end());
+}
+} // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) : std::make_unique<VirtualClock>()) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    lastClock_ = clock_->NowMicros();
+    frameReal_ = lastClock_;
+    sceneNames_.emplace_back(activeSceneId_, "");
+    MainThreadQueue::Main().Clear();
+}
+
+Engine::~Engine() {
+    routines_.Clear();
+    for (GameObject* root : Roots()) QueueDestroy(root);
+    RunDestruction();
+    // Anything a destroy callback created on the way out.
+    while (!objects_.empty()) {
+        for (GameObject* root : Roots()) QueueDestroy(root);
+        RunDestruction();
+    }
+    routines_.Clear();
+    MainThreadQueue::Main().Clear();
+    gCurrent = previous_;
+}
+
+Engine* Engine::Current() { return gCurrent; }
+
+VirtualClock* Engine::virtualClock() const { return dynamic_cast<VirtualClock*>(clock_.get()); }
+
+// ---- frame -----------------------------------------------------------------
+
+void Engine::RunFrame() {
+    AdvanceClocks();
+    MainThreadQueue::Main().Deliver();
+    RunStarts();
+    RunFixedSteps();
+    RunHooks(FramePhase::Input);
+    RunTicks(0);
+    routines_.ResumeDue();
+    RunInvokes();
+    RunHooks(FramePhase::Animation);
+    RunTicks(2);
+    RunHooks(FramePhase::EndOfFrame);
+    RunDestruction();
+    RunSceneLoad();
+    Input::EndFrame();
+    Screen::AdvanceFrame();
+}
+
+void Engine::Step(double seconds) {
+    if (VirtualClock* vc = virtualClock()) vc->Advance(seconds);
+    RunFrame();
+}
+
+void Engine::RunFrames(int count, double secondsPerFrame) {
+    for (int i = 0; i < count; ++i) Step(secondsPerFrame);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames, double secondsPerFrame) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(secondsPerFrame);
+    }
+    return done();
+}
+
+void Engine::SimulateBackground(double seconds, double secondsPerFrame) {
+    SetApplicationPause(true);
+    if (VirtualClock* vc = virtualClock()) vc->Advance(seconds);
+    SetApplicationPause(false);
+    Step(secondsPerFrame);
+}
+
+void Engine::AdvanceClocks() {
+    const int64_t now = clock_->NowMicros();
+    int64_t realDelta = now - lastClock_;
+    if (realDelta < 0) realDelta = 0;
+    lastClock_ = now;
+    frameReal_ = now;
+    unscaledDelta_ = std::min(realDelta, maximumDelta_);
+    delta_ = static_cast<int64_t>(static_cast<double>(unscaledDelta_) * timeScale_ + 0.5);
+    time_ += delta_;
+    unscaledTime_ += unscaledDelta_;
+    ++frameCount_;
+}
+
+void Engine::RunStarts() {
+    startBatch_.clear();
+    startBatch_.swap(pendingStarts_);
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Component* c = startBatch_[i];
+        if (!c || c->started_ || c->destroyPending_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    startBatch_.clear();
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += delta_;
+    const int64_t maxSteps = maximumDelta_ / fixedDelta_ + 1;
+    int64_t steps = 0;
+    while (fixedAccumulator_ >= fixedDelta_ && steps < maxSteps) {
+        inFixedStep_ = true;
+        RunTicks(1);
+        RunHooks(FramePhase::Physics);
+        inFixedStep_ = false;
+        fixedAccumulator_ -= fixedDelta_;
+        ++steps;
+    }
+    if (fixedAccumulator_ > fixedDelta_) fixedAccumulator_ = fixedAccumulator_ % fixedDelta_;
+}
+
+void Engine::RunTicks(int which) {
+    std::vector<Component*>& list = which == 0 ? updates_ : (which == 1 ? fixedUpdates_ : lateUpdates_);
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->started_ || c->destroyPending_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (which == 0) c->Update();
+        else if (which == 1) c->FixedUpdate();
+        else c->LateUpdate();
+    }
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    const size_t count = hooks_.size();
+    for (size_t i = 0; i < count && i < hooks_.size(); ++i)
+        if (hooks_[i].phase == phase && hooks_[i].fn) hooks_[i].fn();
+}
+
+int Engine::AddHook(FramePhase phase, std::function<void()> fn) {
+    hooks_.push_back({nextHookId_, phase, std::move(fn)});
+    return nextHookId_++;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& h : hooks_)
+        if (h.id == id) h.fn = nullptr;
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+}
+
+// ---- application -----------------------------------------------------------
+
+void Engine::SetApplicationPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Application::SetPauseState(paused);
+    // The time spent in the background is not a frame step.
+    if (!paused) lastClock_ = clock_->NowMicros();
+    const std::vector<GameObject*> snapshot = objects_;
+    for (GameObject* go : snapshot) {
+        if (!Object::Resolve(go->HandleIndex(), go->HandleGeneration())) continue;
+        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->awoken_ && c->enabled_ && !c->destroyPending_) c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    Application::SetFocusState(focused);
+    const std::vector<GameObject*> snapshot = objects_;
+    for (GameObject* go : snapshot) {
+        if (!Object::Resolve(go->HandleIndex(), go->HandleGeneration())) continue;
+        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->awoken_ && c->enabled_ && !c->destroyPending_) c->OnApplicationFocus(focused);
+        }
+    }
+}
+
+// ---- objects ---------------------------------------------------------------
+
+void Engine::Register(GameObject* go) { objects_.push_back(go); }
+
+void Engine::RegisterTicks(Component* c) {
+    if (c->ticks_.update) updates_.push_back(c);
+    if (c->ticks_.fixedUpdate) fixedUpdates_.push_back(c);
+    if (c->ticks_.lateUpdate) lateUpdates_.push_back(c);
+}
+
+void Engine::QueueStart(Component* c) { pendingStarts_.push_back(c); }
+
+void Engine::Wake(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c->destroyPending_ || !go->activeInHierarchy_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (!go->activeInHierarchy_ || c->destroyPending_) return;
+    }
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+        if (!c->started_) QueueStart(c);
+    }
+}
+
+void Engine::BeginConstruction() { ++constructionDepth_; }
+
+void Engine::EndConstruction() {
+    if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
+    std::vector<Component*> batch;
+    batch.swap(deferredWakes_);
+    for (Component* c : batch) Wake(c);
+}
+
+void Engine::DeferWake(Component* c) { deferredWakes_.push_back(c); }
+
+ConstructionScope::ConstructionScope() {
+    if (Engine* e = Engine::Current()) e->BeginConstruction();
+}
+ConstructionScope::~ConstructionScope() {
+    if (Engine* e = Engine::Current()) e->EndConstruction();
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+    std::vector<GameObject*> roots;
+    for (GameObject* go : objects_)
+        if (!go->transform_->parent()) roots.push_back(go);
+    return roots;
+}
+
+int Engine::RootIndexOf(const GameObject* go) const {
+    int index = 0;
+    for (GameObject* other : objects_) {
+        if (other->transform_->parent()) continue;
+        if (other == go) return index;
+        ++index;
+    }
+    return index;
+}
+
+void Engine::SetRootIndex(GameObject* go, int index) {
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), go), objects_.end());
+    int rootsSeen = 0;
+    auto it = objects_.begin();
+    for (; it != objects_.end(); ++it) {
+        if ((*it)->transform_->parent()) continue;
+        if (rootsSeen == index) break;
+        ++rootsSeen;
+    }
+    objects_.insert(it, go);
+}
+
+namespace {
+void MarkSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) MarkSubtree(child->gameObject(), out);
+}
+} // namespace
+
+void Engine::QueueDestroy(GameObject* go) {
+    std::vector<GameObject*> subtree;
+    MarkSubtree(go, subtree);
+    for (GameObject* g : subtree) {
+        g->destroyPending_ = true;
+        for (auto& c : g->components_) c->destroyPending_ = true;
+    }
+    destroyQueue_.push_back(go);
+}
+
+void Engine::QueueDestroy(Component* c) {
+    c->destroyPending_ = true;
+    componentDestroyQueue_.push_back(c);
+}
+
+void Engine::QueueDestroyAfter(GameObject* go, float delaySeconds) {
+    delayedDestroys_.push_back({Handle<GameObject>(go), time_ + static_cast<int64_t>(delaySeconds * 1e6 + 0.5)});
+}
+
+void Engine::RunDestruction() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) {
+            // Skip components whose object went in the same frame.
+            bool alive = false;
+            for (GameObject* go : objects_)
+                if (go == c->gameObject_) { alive = true; break; }
+            if (alive && Object::Resolve(c->HandleIndex(), c->HandleGeneration())) DestroyComponentNow(c);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue_);
+        for (GameObject* go : objects)
+            if (Object::Resolve(go->HandleIndex(), go->HandleGeneration())) DestroyNow(go);
+    }
+}
+
+namespace {
+void CallOnDestroy(GameObject* go) {
+    const auto& children = go->transform()->children();
+    for (size_t i = children.size(); i-- > 0;) CallOnDestroy(children[i]->gameObject());
+    const auto& comps = go->components();
+    for (size_t i = comps.size(); i-- > 0;)
+        if (comps[i]->awoken()) comps[i]->OnDestroy();
+}
+} // namespace
+
+void Engine::DestroyNow(GameObject* go) {
+    // OnDisable, children first, and their routines stop.
+    go->RefreshActiveInHierarchy(false);
+    std::vector<GameObject*> subtree;
+    MarkSubtree(go, subtree);
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_) routines_.StopAllOf(c.get());
+    CallOnDestroy(go);
+    // The subtree again: a destroy callback may have reparented something.
+    subtree.clear();
+    MarkSubtree(go, subtree);
+    go->transform_->DetachFromParent();
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            Component* comp = c.get();
+            CancelInvokes(comp, -1);
+            EraseValue(updates_, comp);
+            EraseValue(fixedUpdates_, comp);
+            EraseValue(lateUpdates_, comp);
+            EraseValue(pendingStarts_, comp);
+            EraseValue(deferredWakes_, comp);
+        }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&](GameObject* g) { return std::find(subtree.begin(), subtree.end(), g) != subtree.end(); }),
+                   objects_.end());
+    // Children before parents.
+    for (size_t i = subtree.size(); i-- > 0;) {
+        subtree[i]->transform_->children_.clear();
+        subtree[i]->transform_->parent_ = nullptr;
+        delete subtree[i];
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    routines_.StopAllOf(c);
+    if (c->awoken_) c->OnDestroy();
+    CancelInvokes(c, -1);
+    EraseValue(updates_, c);
+    EraseValue(fixedUpdates_, c);
+    EraseValue(lateUpdates_, c);
+    EraseValue(pendingStarts_, c);
+    EraseValue(deferredWakes_, c);
+    auto& comps = go->components_;
+    comps.erase(std::remove_if(comps.begin(), comps.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                comps.end());
+}
+
+// ---- delayed calls -----------------------------------------------------------
+
+void Engine::ScheduleInvoke(Component* owner, int methodIndex, float delay, float repeat) {
+    const int64_t delayMicros = static_cast<int64_t>(std::max(0.0f, delay) * 1e6 + 0.5);
+    const int64_t repeatMicros = repeat < 0 ? -1 : static_cast<int64_t>(repeat * 1e6 + 0.5);
+    invokes_.push_back({Handle<Component>(owner), methodIndex, time_ + delayMicros, repeatMicros, frameCount_, false});
+}
+
+void Engine::CancelInvokes(const Component* owner, int methodIndex) {
+    for (auto& entry : invokes_)
+        if (!entry.cancelled && entry.owner.Get() == owner && (methodIndex < 0 || entry.method == methodIndex))
+            entry.cancelled = true;
+}
+
+bool Engine::HasInvoke(const Component* owner, int methodIndex) const {
+    for (const auto& entry : invokes_)
+        if (!entry.cancelled && entry.owner.Get() == owner && (methodIndex < 0 || entry.method == methodIndex))
+            return true;
+    return false;
+}
+
+void Engine::RunInvokes() {
+    const size_t count = invokes_.size();
+    bool anyCancelled = false;
+    for (size_t i = 0; i < count; ++i) {
+        InvokeEntry& entry = invokes_[i];
+        if (entry.cancelled) {
+            anyCancelled = true;
+            continue;
+        }
+        Component* owner = entry.owner.Get();
+        if (!owner || owner->destroyPending_) {
+            entry.cancelled = true;
+            anyCancelled = true;
+            continue;
+        }
+        if (frameCount_ <= entry.scheduledFrame || time_ < entry.due) continue;
+        const int method = entry.method;
+        if (entry.repeat >= 0) {
+            entry.due += std::max<int64_t>(entry.repeat, 1);
+        } else {
+            entry.cancelled = true;
+            anyCancelled = true;
+        }
+        owner->CallInvokable(method); // may push to invokes_: do not hold `entry` past here
+    }
+    if (anyCancelled)
+        invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
+                       invokes_.end());
+    if (!delayedDestroys_.empty()) {
+        for (auto& d : delayedDestroys_)
+            if (time_ >= d.due && d.target) {
+                GameObject::Destroy(d.target.Get());
+                d.target.Reset();
+            }
+        delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                              [](const DelayedDestroy& d) { return !d.target; }),
+                               delayedDestroys_.end());
+    }
+}
+
+// ---- scenes ----------------------------------------------------------------
+
+void Engine::RegisterScene(std::string name, std::function<void()> build) {
+    for (auto& s : scenes_)
+        if (s.name == name) {
+            s.build = std::move(build);
+            return;
+        }
+    scenes_.push_back({std::move(name), std::move(build)});
+}
+
+bool Engine::HasScene(std::string_view name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) { return s.name == name; });
+}
+
+void Engine::RequestSceneLoad(std::string name, std::shared_ptr<SceneLoadOperation> op) {
+    pendingLoads_.push_back({std::move(name), std::move(op), frameCount_});
+}
+
+const std::string& Engine::SceneNameOf(int sceneId) const {
+    for (const auto& [id, name] : sceneNames_)
+        if (id == sceneId) return name;
+    static const std::string kNone;
+    return kNone;
+}
+
+int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> fn) {
+    sceneListeners_.push_back({nextListenerId_, true, std::move(fn)});
+    return nextListenerId_++;
+}
+
+int Engine::AddSceneUnloadedListener(std::function<void(const std::string&)> fn) {
+    sceneListeners_.push_back({nextListenerId_, false, std::move(fn)});
+    return nextListenerId_++;
+}
+
+void Engine::RemoveSceneListener(int id) {
+    sceneListeners_.erase(std::remove_if(sceneListeners_.begin(), sceneListeners_.end(),
+                                         [id](const SceneListener& l) { return l.id == id; }),
+                          sceneListeners_.end());
+}
+
+void Engine::UnloadActiveScene() {
+    for (GameObject* root : Roots())
+        if (!root->persistent_ && !root->destroyPending_) QueueDestroy(root);
+    RunDestruction();
+    const std::string old = activeScene_;
+    if (old.empty()) return; // nothing was loaded yet
+    const auto listeners = sceneListeners_;
+    for (const auto& l : listeners)
+        if (!l.loaded && l.fn) l.fn(old);
+}
+
+void Engine::RunSceneLoad() {
+    if (pendingLoads_.empty()) return;
+    PendingLoad& first = pendingLoads_.front();
+    if (first.op) {
+        if (frameCount_ <= first.requestFrame) return;
+        first.op->SetProgress(0.9f);
+        if (!first.op->allowSceneActivation) return;
+    }
+    PendingLoad load = std::move(first);
+    pendingLoads_.erase(pendingLoads_.begin());
+
+    const SceneEntry* entry = nullptr;
+    for (const auto& s : scenes_)
+        if (s.name == load.name) entry = &s;
+    if (!entry) {
+        Log::Error("Scene '" + load.name + "' is not registered");
+        if (load.op) load.op->Fail("scene not registered: " + load.name);
+        return;
+    }
+    const std::function<void()> build = entry->build;
+
+    UnloadActiveScene();
+    activeSceneId_ = nextSceneId_++;
+    activeScene_ = load.name;
+    sceneNames_.emplace_back(activeSceneId_, activeScene_);
+    buildingSceneId_ = activeSceneId_;
+    {
+        ConstructionScope scope;
+        if (build) build();
+    }
+    buildingSceneId_ = 0;
+    Log::Debug("Scene loaded: " + activeScene_);
+    const auto listeners = sceneListeners_;
+    for (const auto& l : listeners)
+        if (l.loaded && l.fn) l.fn(activeScene_);
+    if (load.op) load.op->Succeed();
+}
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+// Timed routines as C++20 coroutines. A routine belongs to the component that
+// started it:
+//  - starting one runs its body at once, inside the starting call, up to its
+//    first wait;
+//  - it resumes in the routine step of a later frame, after the updates;
+//  - a wait never ends in the frame it began; a wait of d seconds ends in the
+//    first frame whose clock reaches start + d (game time for WaitForSeconds,
+//    which stalls at time scale 0; the run's real clock for
+//    WaitForSecondsRealtime, which keeps counting in the background);
+//  - a wait object can be kept and awaited again: each await restarts it;
+//  - `co_await Child()` runs the child to its end and continues at once;
+//  - deactivating the owner's object or destroying the owner stops its routines.
+//
+//     engine::Routine EnumBlink() {
+//         engine::WaitForSecondsRealtime step(1.0f);
+//         while (true) { Toggle(); co_await step; }
+//     }
+//     StartCoroutine(EnumBlink());
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class AsyncOperation;
+class Component;
+struct RoutineState;
+
+/// Refers to a started routine; empty or finished routines read as not running.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+    bool operator==(const RoutineHandle&) const = default;
+
+private:
+    friend class RoutineScheduler;
+    RoutineHandle(uint32_t index, uint32_t generation) : index_(index), generation_(generation) {}
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+};
+
+/// The return type of a routine body.
+class Routine {
+public:
+    struct promise_type {
+        RoutineState* state = nullptr;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    ~Routine();
+
+    /// Awaiting a routine runs it as a child of the current one, to its end.
+    struct ChildAwaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child; }
+        bool await_suspend(Handle parent);
+        void await_resume() const noexcept {}
+    };
+    ChildAwaiter operator co_await() && { return ChildAwaiter{Release()}; }
+
+    /// Gives up ownership of the coroutine (the scheduler takes it).
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_{};
+};
+
+namespace detail {
+enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, Until, While, Routine, Async, Child };
+/// Records the wait of the routine whose frame is `h`.
+void SetWait(Routine::Handle h, WaitKind kind, double seconds, const std::function<bool()>* predicate,
+             RoutineHandle target, const std::shared_ptr<AsyncOperation>* op);
+} // namespace detail
+
+/// Resumes in the next frame.
+struct WaitForNextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::NextFrame, 0, nullptr, {}, nullptr); }
+    void await_resume() const noexcept {}
+};
+inline WaitForNextFrame NextFrame() { return {}; }
+
+/// Game time: scaled, stalls at time scale 0.
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::GameTime, seconds, nullptr, {}, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+/// Real time: unscaled; a background spell counts.
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::RealTime, seconds, nullptr, {}, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+/// Checked once per frame, from the next frame on.
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Until, 0, &predicate, {}, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::While, 0, &predicate, {}, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+/// Waits until another started routine has ended (or was stopped).
+struct WaitForRoutine {
+    explicit WaitForRoutine(RoutineHandle r) : routine(r) {}
+    RoutineHandle routine;
+    bool await_ready() const noexcept { return !routine.IsRunning(); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Routine, 0, nullptr, routine, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+/// Waits until an asynchronous operation is done.
+struct WaitForAsync {
+    explicit WaitForAsync(std::shared_ptr<AsyncOperation> o) : op(std::move(o)) {}
+    std::shared_ptr<AsyncOperation> op;
+    bool await_ready() const noexcept;
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Async, 0, nullptr, {}, &op); }
+    void await_resume() const noexcept {}
+};
+
+} // namespace engine

@@ -1,0 +1,242 @@
+#include "platform/engine/RoutineScheduler.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/engine/AsyncOperation.hpp"
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+
+namespace engine {
+
+// ---- Routine -------------------------------------------------------------
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Log::Error("Routine ended by an unknown exception");
+    }
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+    Engine* e = Engine::Current();
+    RoutineState* state = parent.promise().state;
+    if (!e || !state) {
+        child.destroy();
+        return false;
+    }
+    // Ends in its first step: the parent goes on without suspending.
+    return e->routines().StartChild(child, state);
+}
+
+bool RoutineHandle::IsRunning() const {
+    Engine* e = Engine::Current();
+    return e && e->routines().IsRunning(*this);
+}
+
+bool WaitForAsync::await_ready() const noexcept { return !op || op->IsDone(); }
+
+void detail::SetWait(Routine::Handle h, WaitKind kind, double seconds, const std::function<bool()>* predicate,
+                     RoutineHandle target, const std::shared_ptr<AsyncOperation>* op) {
+    RoutineState* s = h.promise().state;
+    Engine* e = Engine::Current();
+    if (!s || !e) return;
+    s->wait = kind;
+    s->startFrame = e->frameCount();
+    s->predicate = predicate;
+    s->target = target;
+    s->op = op;
+    const int64_t micros = static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
+    if (kind == WaitKind::GameTime) s->until = e->timeMicros() + micros;
+    else if (kind == WaitKind::RealTime) s->until = e->frameRealMicros() + micros;
+}
+
+// ---- RoutineScheduler ----------------------------------------------------
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+void RoutineScheduler::Clear() {
+    for (uint32_t i = 1; i < states_.size(); ++i) {
+        RoutineState& s = states_[i];
+        if (s.alive && s.frame) s.frame.destroy();
+        const uint32_t generation = s.generation + 1;
+        s = RoutineState{};
+        s.generation = generation;
+    }
+    active_.clear();
+    free_.clear();
+    releasedSinceCompaction_.clear();
+    for (uint32_t i = static_cast<uint32_t>(states_.size()) - 1; i >= 1; --i) free_.push_back(i);
+}
+
+uint32_t RoutineScheduler::Allocate(Routine::Handle frame, Component* owner) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(states_.size());
+        states_.emplace_back();
+    }
+    RoutineState& s = states_[index];
+    const uint32_t generation = s.generation;
+    s = RoutineState{};
+    s.generation = generation;
+    s.selfIndex = index;
+    s.frame = frame;
+    s.owner = Handle<Component>(owner);
+    s.alive = true;
+    frame.promise().state = &s;
+    active_.push_back(index);
+    return index;
+}
+
+RoutineState* RoutineScheduler::Resolve(uint32_t index, uint32_t generation) {
+    if (index == 0 || index >= states_.size()) return nullptr;
+    RoutineState& s = states_[index];
+    return s.alive && s.generation == generation ? &s : nullptr;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) const {
+    if (h.index_ == 0 || h.index_ >= states_.size()) return false;
+    const RoutineState& s = states_[h.index_];
+    return s.alive && s.generation == h.generation_ && !s.stopRequested;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    Routine::Handle frame = routine.Release();
+    if (!frame) return {};
+    const uint32_t index = Allocate(frame, owner);
+    const RoutineHandle handle(index, states_[index].generation);
+    if (owner) ++owner->routineCount_;
+    Resume(index);
+    return handle;
+}
+
+bool RoutineScheduler::StartChild(Routine::Handle child, RoutineState* parent) {
+    const uint32_t parentIndex = parent->selfIndex;
+    const uint32_t index = Allocate(child, parent->owner.Get());
+    RoutineState& c = states_[index];
+    c.parent = parentIndex;
+    c.parentGeneration = parent->generation;
+    const uint32_t childGeneration = c.generation;
+    if (Component* owner = parent->owner.Get()) ++owner->routineCount_;
+    Resume(index);
+    // Did it end (or get stopped) in its first step?
+    if (!Resolve(index, childGeneration)) return false;
+    RoutineState& p = states_[parentIndex];
+    p.wait = detail::WaitKind::Child;
+    p.child = index;
+    p.childGeneration = childGeneration;
+    return true;
+}
+
+void RoutineScheduler::Resume(uint32_t index) {
+    RoutineState* s = &states_[index];
+    s->wait = detail::WaitKind::None;
+    s->running = true;
+    s->frame.resume();
+    s = &states_[index]; // deque references are stable; re-read for clarity
+    s->running = false;
+    if (s->frame.done() || s->stopRequested) Finish(index);
+}
+
+void RoutineScheduler::Finish(uint32_t index) {
+    RoutineState& s = states_[index];
+    if (!s.alive) return;
+    const bool stopped = s.stopRequested;
+    const uint32_t parent = s.parent, parentGeneration = s.parentGeneration;
+    const uint32_t child = s.child, childGeneration = s.childGeneration;
+    if (Component* owner = s.owner.Get()) --owner->routineCount_;
+    s.frame.destroy();
+    s.frame = {};
+    s.alive = false;
+    ++s.generation;
+    if (s.generation == 0) s.generation = 1;
+    releasedSinceCompaction_.push_back(index);
+    compactPending_ = true;
+    // A stopped routine takes its child with it.
+    if (RoutineState* c = Resolve(child, childGeneration); c && stopped) StopIndex(child);
+    // A finished child hands control back to its parent at once.
+    if (RoutineState* p = Resolve(parent, parentGeneration)) {
+        if (p->wait == detail::WaitKind::Child && p->child == index) {
+            p->child = 0;
+            if (!stopped && !p->running && !p->stopRequested) Resume(parent);
+            else p->wait = detail::WaitKind::NextFrame;
+        }
+    }
+}
+
+void RoutineScheduler::StopIndex(uint32_t index) {
+    RoutineState& s = states_[index];
+    if (!s.alive || s.stopRequested) return;
+    s.stopRequested = true;
+    if (!s.running) Finish(index);
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+    if (Resolve(h.index_, h.generation_)) StopIndex(h.index_);
+}
+
+void RoutineScheduler::StopAllOf(const Component* owner) {
+    if (!owner || owner->routineCount_ == 0) return;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        const uint32_t index = active_[i];
+        RoutineState& s = states_[index];
+        if (s.alive && s.owner.Get() == owner) StopIndex(index);
+    }
+}
+
+bool RoutineScheduler::IsDue(const RoutineState& s) const {
+    const Engine* e = Engine::Current();
+    if (s.running || s.stopRequested) return false;
+    using detail::WaitKind;
+    if (s.wait == WaitKind::Child || s.wait == WaitKind::None) return false;
+    if (e->frameCount() <= s.startFrame) return false;
+    switch (s.wait) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameTime: return e->timeMicros() >= s.until;
+    case WaitKind::RealTime: return e->frameRealMicros() >= s.until;
+    case WaitKind::Until: return !s.predicate || (*s.predicate)();
+    case WaitKind::While: return !s.predicate || !(*s.predicate)();
+    case WaitKind::Routine: return !IsRunning(s.target);
+    case WaitKind::Async: return !s.op || !*s.op || (*s.op)->IsDone();
+    default: return false;
+    }
+}
+
+void RoutineScheduler::ResumeDue() {
+    const size_t count = active_.size();
+    for (size_t i = 0; i < count && i < active_.size(); ++i) {
+        const uint32_t index = active_[i];
+        RoutineState& s = states_[index];
+        if (!s.alive) continue;
+        if (IsDue(s)) Resume(index);
+    }
+    if (compactPending_) {
+        active_.erase(std::remove_if(active_.begin(), active_.end(), [this](uint32_t i) { return !states_[i].alive; }),
+                      active_.end());
+        free_.insert(free_.end(), releasedSinceCompaction_.begin(), releasedSinceCompaction_.end());
+        releasedSinceCompaction_.clear();
+        compactPending_ = false;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// A fresh engine on a virtual clock for each test, with the engine's statics
+// reset and the device clock pinned to a known date.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/DateTime.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/GameObject.hpp"
+
+namespace testing_support {
+
+/// Resets the engine-level statics (application, screen, input, random, device clock).
+void ResetEngineStatics();
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    engine::Engine& engine() { return *engine_; }
+    /// One frame after `seconds` of real time.
+    void Step(double seconds = 1.0 / 60.0) { engine_->Step(seconds); }
+    void Frames(int count, double seconds = 1.0 / 60.0) { engine_->RunFrames(count, seconds); }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000, double seconds = 1.0 / 60.0) {
+        return engine_->RunUntil(done, maxFrames, seconds);
+    }
+
+    static engine::DateTime FixedUtcNow() { return engine::DateTime(2026, 12, 26, 6, 0, 0, 0, engine::DateTimeKind::Utc); }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+} // namespace testing_support
