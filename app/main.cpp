@@ -1,6 +1,21 @@
-#include "platform/engine/Log.hpp"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    engine::Log::Info("zelto");
-    return 0;
+#include "app/ClientApp.hpp"
+#include "app/CommandLine.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine options;
+    std::string error;
+    if (!CommandLine::Parse(args, options, error)) {
+        std::fprintf(stderr, "zelto: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return RunClient(options);
 }
