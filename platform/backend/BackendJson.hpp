@@ -11,48 +11,13 @@
 
 #include "platform/backend/BackendClient.hpp"
 #include "platform/engine/DateTime.hpp"
+#include "platform/engine/DateTimeJson.hpp"
 #include "platform/engine/JsonRecord.hpp"
 
-namespace engine {
-
-// FIXME: belongs beside DateTime in the engine once it has a JSON header of its own.
-inline void to_json(Json& j, const DateTime& value) { j = value.WithKind(DateTimeKind::Utc).ToIso8601(); }
-inline void from_json(const Json& j, DateTime& value) {
-    if (!j.is_string()) throw JsonRecordError(std::string("expected a date text, got ") + j.type_name());
-    auto parsed = DateTime::ParseIso8601(j.get_ref<const std::string&>());
-    if (!parsed) throw JsonRecordError("not an ISO 8601 date: " + j.get<std::string>());
-    value = parsed->WithKind(DateTimeKind::Utc);
-}
-
-} // namespace engine
 
 namespace backend {
 
-template <class T>
-void to_json(Json& j, const OrderedMap<T>& map) {
-    j = Json::object();
-    for (const auto& [key, value] : map) j[key] = value;
-}
-
-template <class T>
-void from_json(const Json& j, OrderedMap<T>& map) {
-    jsonrecord::RequireObject(j, "dictionary");
-    OrderedMap<T> fresh;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        T value{};
-        if (!it.value().is_null()) {
-            try {
-                jsonrecord::from_json_value(it.value(), value);
-            } catch (const JsonRecordError& e) {
-                throw JsonRecordError("[" + it.key() + "]" + e.what());
-            } catch (const nlohmann::json::exception& e) {
-                throw JsonRecordError("[" + it.key() + "]: " + e.what());
-            }
-        }
-        fresh.Set(it.key(), std::move(value));
-    }
-    map = std::move(fresh);
-}
+// OrderedMap converts through JsonRecord.hpp's OrderedDict conversions.
 
 void to_json(Json& j, CloudScriptRevisionOption value);
 void from_json(const Json& j, CloudScriptRevisionOption& value);
