@@ -34,7 +34,7 @@ Engine::~Engine() {
     for (GameObject* root : Roots()) QueueDestroy(root);
     RunDestruction();
     // Anything a destroy callback created on the way out.
-    while (!objects_.empty()) {
+    for (int guard = 0; !objects_.empty() && guard < 100; ++guard) {
         for (GameObject* root : Roots()) QueueDestroy(root);
         RunDestruction();
     }
@@ -144,20 +144,29 @@ void Engine::RunTicks(int which) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
+    ++runningHooks_;
     const size_t count = hooks_.size();
     for (size_t i = 0; i < count && i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase && hooks_[i].fn) hooks_[i].fn();
+        if (hooks_[i].phase == phase && !hooks_[i].removed && hooks_[i].fn) {
+            // Call a copy: the hook may add hooks and move the vector.
+            std::function<void()> fn = hooks_[i].fn;
+            fn();
+        }
+    --runningHooks_;
+    if (runningHooks_ == 0)
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> fn) {
-    hooks_.push_back({nextHookId_, phase, std::move(fn)});
+    hooks_.push_back({nextHookId_, phase, std::move(fn), false});
     return nextHookId_++;
 }
 
 void Engine::RemoveHook(int id) {
     for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+        if (h.id == id) h.removed = true;
+    if (runningHooks_ == 0)
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
 }
 
 // ---- application -----------------------------------------------------------
@@ -274,18 +283,20 @@ void MarkSubtree(GameObject* go, std::vector<GameObject*>& out) {
 } // namespace
 
 void Engine::QueueDestroy(GameObject* go) {
+    if (go->destroyPending_) return; // already queued, itself or with an ancestor
     std::vector<GameObject*> subtree;
     MarkSubtree(go, subtree);
     for (GameObject* g : subtree) {
         g->destroyPending_ = true;
         for (auto& c : g->components_) c->destroyPending_ = true;
     }
-    destroyQueue_.push_back(go);
+    destroyQueue_.emplace_back(go);
 }
 
 void Engine::QueueDestroy(Component* c) {
+    if (c->destroyPending_) return;
     c->destroyPending_ = true;
-    componentDestroyQueue_.push_back(c);
+    componentDestroyQueue_.emplace_back(c);
 }
 
 void Engine::QueueDestroyAfter(GameObject* go, float delaySeconds) {
@@ -294,19 +305,15 @@ void Engine::QueueDestroyAfter(GameObject* go, float delaySeconds) {
 
 void Engine::RunDestruction() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> components;
+        std::vector<Handle<Component>> components;
         components.swap(componentDestroyQueue_);
-        for (Component* c : components) {
-            // Skip components whose object went in the same frame.
-            bool alive = false;
-            for (GameObject* go : objects_)
-                if (go == c->gameObject_) { alive = true; break; }
-            if (alive && Object::Resolve(c->HandleIndex(), c->HandleGeneration())) DestroyComponentNow(c);
-        }
-        std::vector<GameObject*> objects;
+        for (const auto& c : components)
+            if (Component* live = c.Get()) DestroyComponentNow(live);
+        std::vector<Handle<GameObject>> objects;
         objects.swap(destroyQueue_);
-        for (GameObject* go : objects)
-            if (Object::Resolve(go->HandleIndex(), go->HandleGeneration())) DestroyNow(go);
+        // Handles: an entry whose object went with an ancestor reads empty.
+        for (const auto& go : objects)
+            if (GameObject* live = go.Get()) DestroyNow(live);
     }
 }
 

@@ -161,8 +161,8 @@ private:
     std::vector<GameObject*> objects_; // creation order; owned (deleted by DestroyNow)
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
     std::vector<Component*> pendingStarts_, startBatch_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
     struct DelayedDestroy {
         Handle<GameObject> target;
         int64_t due;
@@ -185,8 +185,10 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed;
     };
     std::vector<Hook> hooks_;
+    int runningHooks_ = 0; // a hook may remove itself: erase only when none runs
     int nextHookId_ = 1;
 
     RoutineScheduler routines_;

@@ -165,3 +165,30 @@ TEST_F(LifecycleTest, TransformKeepsWorldPositionWhenReparented) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EngineTeardown, DestroyedJustBeforeTheEngineGoesIsNotDestroyedTwice) {
+    auto e = std::make_unique<engine::Engine>();
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    GameObject::Destroy(child);
+    GameObject::Destroy(parent);
+    e.reset(); // no frame in between
+    EXPECT_EQ(engine::Engine::Current(), nullptr);
+}
+
+TEST(EngineHooks, AHookMayRemoveItselfWhileRunning) {
+    engine::Engine e;
+    int calls = 0, id = 0;
+    id = e.AddHook(engine::FramePhase::Input, [&] {
+        ++calls;
+        e.RemoveHook(id);
+        e.AddHook(engine::FramePhase::EndOfFrame, [&] { ++calls; });
+    });
+    e.Step(0.016);
+    e.Step(0.016);
+    EXPECT_EQ(calls, 3) << "the first hook ran once, the one it added twice";
+}
+
+} // namespace
