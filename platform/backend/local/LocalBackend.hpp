@@ -1,0 +1,107 @@
+#pragma once
+// The backend the client talks to by default: answers every call in process
+// from the JSON under <content>/backend and keeps each player's state in
+// SQLite. Answers arrive through the Reply posting like a remote backend's,
+// `latencyFrames` frames late.
+//
+// Tests script it per call name: a failure for the next N calls, or a reply
+// given as the result record's JSON; scripted answers change no state.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/BackendClient.hpp"
+#include "platform/backend/local/LocalCloudFunction.hpp"
+#include "platform/engine/Json.hpp"
+
+namespace backend {
+
+struct LocalBackendOptions {
+    /// The content folder; empty: found at run time (see LocalBackendContent::FindContentDir).
+    std::string contentDir{};
+    /// Folder of the SQLite file "local-backend.sqlite", created when missing;
+    /// ":memory:" keeps everything in memory.
+    std::string dataDir{};
+};
+
+class LocalBackend final : public BackendClient {
+public:
+    /// One request as received: the call's name and the request as JSON text.
+    /// Sign-in and push requests hold secrets: never log them.
+    struct Request {
+        std::string api;
+        std::string json;
+    };
+
+    /// Loads the content and opens the store; none and `error` (naming the
+    /// file) when either fails. Demo players missing from the store are added.
+    static std::unique_ptr<LocalBackend> Open(const LocalBackendOptions& options, std::string* error);
+    /// Uninstalls itself when it is the installed client.
+    ~LocalBackend() override;
+
+    /// Makes this the client behind backend::Client().
+    void Install();
+
+    /// Handles ExecuteFunction calls of `functionName`.
+    void RegisterFunction(std::string functionName, LocalCloudHandler handler);
+    /// Handles the legacy script calls whose parameter satisfies `predicate`
+    /// (the first registered match wins).
+    void RegisterScript(LocalScriptPredicate predicate, LocalCloudHandler handler);
+
+    /// The next `times` calls of `api` fail with `error`.
+    void ScriptFailure(std::string_view api, BackendError error, int times = 1);
+    /// The next `times` calls of `api` answer `result`, the JSON of the call's result record.
+    void ScriptReply(std::string_view api, const Json& result, int times = 1);
+    void ClearScripts();
+    /// Every answer is delivered `frames` frames after the next delivery.
+    void SetLatencyFrames(int frames);
+    /// While on, every sign-in fails with UnderMaintenance.
+    void SetMaintenance(bool on);
+
+    /// Requests in arrival order (the oldest are dropped past a few thousand).
+    const std::vector<Request>& Requests() const;
+    std::vector<std::string> RequestNames() const;
+    void ClearRequests();
+
+    const LocalBackendContent& Content() const;
+    /// The database path, or ":memory:".
+    const std::string& DatabasePath() const;
+
+    struct Impl;
+
+protected:
+    void DoLoginWithCustomID(const LoginWithCustomIDRequest& request, Reply<LoginResult> reply) override;
+    void DoLoginWithGoogleAccount(const LoginWithGoogleAccountRequest& request, Reply<LoginResult> reply) override;
+    void DoLoginWithFacebook(const LoginWithFacebookRequest& request, Reply<LoginResult> reply) override;
+    void DoGetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& request, Reply<GetPlayerCombinedInfoResult> reply) override;
+    void DoGetTitleData(const GetTitleDataRequest& request, Reply<GetTitleDataResult> reply) override;
+    void DoGetUserData(const GetUserDataRequest& request, Reply<GetUserDataResult> reply) override;
+    void DoGetUserReadOnlyData(const GetUserDataRequest& request, Reply<GetUserDataResult> reply) override;
+    void DoUpdateUserData(const UpdateUserDataRequest& request, Reply<UpdateUserDataResult> reply) override;
+    void DoGetCatalogItems(const GetCatalogItemsRequest& request, Reply<GetCatalogItemsResult> reply) override;
+    void DoGetUserInventory(const GetUserInventoryRequest& request, Reply<GetUserInventoryResult> reply) override;
+    void DoPurchaseItem(const PurchaseItemRequest& request, Reply<PurchaseItemResult> reply) override;
+    void DoConsumeItem(const ConsumeItemRequest& request, Reply<ConsumeItemResult> reply) override;
+    void DoUnlockContainerInstance(const UnlockContainerInstanceRequest& request, Reply<UnlockContainerItemResult> reply) override;
+    void DoUnlockContainerItem(const UnlockContainerItemRequest& request, Reply<UnlockContainerItemResult> reply) override;
+    void DoValidateGooglePlayPurchase(const ValidateGooglePlayPurchaseRequest& request, Reply<ValidateGooglePlayPurchaseResult> reply) override;
+    void DoGetPlayerStatistics(const GetPlayerStatisticsRequest& request, Reply<GetPlayerStatisticsResult> reply) override;
+    void DoGetLeaderboard(const GetLeaderboardRequest& request, Reply<GetLeaderboardResult> reply) override;
+    void DoGetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request, Reply<GetLeaderboardResult> reply) override;
+    void DoGetAccountInfo(const GetAccountInfoRequest& request, Reply<GetAccountInfoResult> reply) override;
+    void DoGetFriendsList(const GetFriendsListRequest& request, Reply<GetFriendsListResult> reply) override;
+    void DoUpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request, Reply<UpdateUserTitleDisplayNameResult> reply) override;
+    void DoUpdateAvatarUrl(const UpdateAvatarUrlRequest& request, Reply<UpdateAvatarUrlResult> reply) override;
+    void DoAddOrUpdateContactEmail(const AddOrUpdateContactEmailRequest& request, Reply<AddOrUpdateContactEmailResult> reply) override;
+    void DoAndroidDevicePushNotificationRegistration(const AndroidDevicePushNotificationRegistrationRequest& request, Reply<AndroidDevicePushNotificationRegistrationResult> reply) override;
+    void DoGetTime(const GetTimeRequest& request, Reply<GetTimeResult> reply) override;
+    void DoExecuteFunction(const ExecuteFunctionRequest& request, Reply<ExecuteFunctionResult> reply) override;
+    void DoExecuteCloudScript(const ExecuteCloudScriptRequest& request, Reply<ExecuteCloudScriptResult> reply) override;
+
+private:
+    explicit LocalBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace backend

@@ -1,0 +1,201 @@
+#include "platform/backend/local/LocalBackendContent.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "platform/backend/BackendJson.hpp"
+
+#ifndef ZELTO_SOURCE_CONTENT_DIR
+#define ZELTO_SOURCE_CONTENT_DIR ""
+#endif
+
+namespace backend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadJsonFile(const fs::path& path, Json& out, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = fmt::format("{}: cannot be read", path.string());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        out = Json::parse(text.str());
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = fmt::format("{}: not valid JSON ({})", path.string(), e.what());
+        return false;
+    }
+    return true;
+}
+
+// Data values may be written as JSON text or, for readability, as plain JSON.
+std::string AsJsonText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+void ReadDataMap(const Json& j, const char* member, OrderedMap<UserDataRecord>& out) {
+    auto it = j.find(member);
+    if (it == j.end() || it->is_null()) return;
+    jsonrecord::RequireObject(*it, member);
+    for (auto e = it->begin(); e != it->end(); ++e) out.Set(e.key(), UserDataRecord{AsJsonText(e.value()), {}, "Private"});
+}
+
+void ReadWallet(const Json& j, LocalPlayerState& player) {
+    if (auto it = j.find("virtualCurrency"); it != j.end() && !it->is_null())
+        player.virtualCurrency = it->get<OrderedMap<int>>();
+    if (auto it = j.find("rechargeTimes"); it != j.end() && !it->is_null()) {
+        jsonrecord::RequireObject(*it, "rechargeTimes");
+        for (auto e = it->begin(); e != it->end(); ++e) {
+            LocalRecharge rule;
+            rule.rechargeMax = e.value().value("rechargeMax", 0);
+            rule.rechargePeriodSeconds = e.value().value("rechargePeriodSeconds", 0);
+            player.recharge.Set(e.key(), rule);
+        }
+    }
+}
+
+LocalPlayerState ReadPlayer(const Json& j, const LocalBackendContent& content) {
+    jsonrecord::RequireObject(j, "player");
+    LocalPlayerState player;
+    player.playFabId = j.value("playFabId", "");
+    if (player.playFabId.empty()) throw JsonRecordError("player: playFabId is missing");
+    if (auto it = j.find("credentials"); it != j.end() && !it->is_null()) {
+        jsonrecord::RequireObject(*it, "credentials");
+        for (auto c = it->begin(); c != it->end(); ++c)
+            for (const auto& value : c.value()) player.credentials.push_back({c.key(), value.get<std::string>()});
+    }
+    if (auto it = j.find("profile"); it != j.end()) {
+        std::string why;
+        if (!jsonrecord::FromJson(*it, player.profile, &why)) throw JsonRecordError(player.playFabId + ": " + why);
+    }
+    ReadDataMap(j, "userData", player.userData);
+    ReadDataMap(j, "readOnlyData", player.readOnlyData);
+    ReadWallet(j, player);
+    if (auto it = j.find("inventory"); it != j.end() && !it->is_null()) {
+        for (const auto& entry : *it) {
+            ItemInstance item;
+            item.itemId = entry.value("itemId", "");
+            item.catalogVersion = entry.value("catalogVersion", "");
+            const CatalogItem* catalogItem = content.FindItem(item.catalogVersion, item.itemId);
+            if (!catalogItem)
+                throw JsonRecordError(fmt::format("{}: inventory item {} is not in catalogue \"{}\"", player.playFabId,
+                                                  item.itemId, item.catalogVersion));
+            item.itemClass = catalogItem->itemClass;
+            item.displayName = catalogItem->displayName;
+            if (entry.contains("remainingUses")) item.remainingUses = entry["remainingUses"].get<int>();
+            else if (catalogItem->consumable) item.remainingUses = catalogItem->consumable->usageCount;
+            player.inventory.push_back(std::move(item));
+        }
+    }
+    if (auto it = j.find("statistics"); it != j.end() && !it->is_null())
+        for (auto s = it->begin(); s != it->end(); ++s) player.statistics.push_back({s.key(), s.value().get<int>(), 0});
+    if (auto it = j.find("friends"); it != j.end() && !it->is_null())
+        player.friends = it->get<std::vector<std::string>>();
+    return player;
+}
+
+template <class Fn>
+bool ReadSection(const fs::path& path, std::string* error, Fn&& read) {
+    Json j;
+    if (!ReadJsonFile(path, j, error)) return false;
+    try {
+        read(j);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = fmt::format("{}: {}", path.string(), e.what());
+        return false;
+    }
+}
+
+bool HoldsBackendContent(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::is_regular_file(dir / "backend" / "title-data.json", ec);
+}
+
+} // namespace
+
+std::optional<std::string> LocalBackendContent::FindContentDir(const std::string& explicitDir) {
+    if (!explicitDir.empty()) return HoldsBackendContent(explicitDir) ? std::optional(explicitDir) : std::nullopt;
+    std::vector<fs::path> candidates;
+    if (const char* env = std::getenv("ZELTO_CONTENT_DIR"); env && *env) candidates.emplace_back(env);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        candidates.push_back(exe.parent_path() / ".." / "content");
+        candidates.push_back(exe.parent_path() / ".." / ".." / "content");
+    }
+    candidates.emplace_back(ZELTO_SOURCE_CONTENT_DIR);
+    for (const auto& dir : candidates)
+        if (HoldsBackendContent(dir)) return fs::weakly_canonical(dir, ec).string();
+    return std::nullopt;
+}
+
+std::optional<LocalBackendContent> LocalBackendContent::Load(const std::string& contentDir, std::string* error) {
+    const fs::path dir = fs::path(contentDir) / "backend";
+    LocalBackendContent content;
+    bool ok = ReadSection(dir / "title-data.json", error, [&](const Json& j) {
+        jsonrecord::RequireObject(j, "title data");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            // Title data travels as JSON text: refuse what the client could not parse.
+            if (!it.value().is_string()) throw JsonRecordError("key \"" + it.key() + "\" must hold JSON text (a string)");
+            const auto& text = it.value().get_ref<const std::string&>();
+            if (Json::parse(text, nullptr, false).is_discarded())
+                throw JsonRecordError("key \"" + it.key() + "\" holds text that is not JSON");
+            content.titleData.Set(it.key(), text);
+        }
+    });
+    ok = ok && ReadSection(dir / "catalogs.json", error, [&](const Json& j) {
+        jsonrecord::RequireObject(j, "catalogs file");
+        content.primaryCatalogVersion = j.value("primaryCatalogVersion", "");
+        const Json& catalogs = j.at("catalogs");
+        jsonrecord::RequireObject(catalogs, "catalogs");
+        for (auto it = catalogs.begin(); it != catalogs.end(); ++it) {
+            std::vector<CatalogItem> items;
+            for (Json entry : it.value()) {
+                if (entry.contains("customData") && !entry["customData"].is_string())
+                    entry["customData"] = entry["customData"].dump();
+                CatalogItem item;
+                std::string why;
+                if (!jsonrecord::FromJson(entry, item, &why))
+                    throw JsonRecordError("catalogue \"" + it.key() + "\": " + why);
+                item.catalogVersion = it.key();
+                items.push_back(std::move(item));
+            }
+            content.catalogs.Set(it.key(), std::move(items));
+        }
+        if (!content.primaryCatalogVersion.empty() && !content.catalogs.ContainsKey(content.primaryCatalogVersion))
+            throw JsonRecordError("primaryCatalogVersion \"" + content.primaryCatalogVersion + "\" is not a catalogue");
+    });
+    ok = ok && ReadSection(dir / "players.json", error, [&](const Json& j) {
+        jsonrecord::RequireObject(j, "players file");
+        if (auto it = j.find("newPlayer"); it != j.end()) ReadWallet(*it, content.newPlayer);
+        if (auto it = j.find("players"); it != j.end())
+            for (const auto& entry : *it) content.demoPlayers.push_back(ReadPlayer(entry, content));
+    });
+    if (!ok) return std::nullopt;
+    return content;
+}
+
+const CatalogItem* LocalBackendContent::FindItem(const std::optional<std::string>& catalogVersion,
+                                                std::string_view itemId) const {
+    const std::string& version = catalogVersion && !catalogVersion->empty() ? *catalogVersion : primaryCatalogVersion;
+    const auto* items = catalogs.Find(version);
+    if (!items) return nullptr;
+    for (const auto& item : *items) if (item.itemId == itemId) return &item;
+    return nullptr;
+}
+
+const CatalogItem* LocalBackendContent::FindItemAnywhere(std::string_view itemId) const {
+    if (const CatalogItem* item = FindItem(std::nullopt, itemId)) return item;
+    for (const auto& [version, items] : catalogs)
+        for (const auto& item : items) if (item.itemId == itemId) return &item;
+    return nullptr;
+}
+
+} // namespace backend

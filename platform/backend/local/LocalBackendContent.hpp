@@ -1,0 +1,40 @@
+#pragma once
+// The local backend's fixed data, read from <content>/backend/: title data,
+// catalogues and the demo players.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/CatalogItem.hpp"
+#include "platform/backend/OrderedMap.hpp"
+#include "platform/backend/local/LocalPlayerState.hpp"
+
+namespace backend {
+
+struct LocalBackendContent {
+    /// Title data key -> JSON text, in file order.
+    OrderedMap<std::string> titleData{};
+    /// Catalogue used when a call names none.
+    std::string primaryCatalogVersion{};
+    OrderedMap<std::vector<CatalogItem>> catalogs{};
+    /// Demo accounts; their inventory items carry no instance ids yet.
+    std::vector<LocalPlayerState> demoPlayers{};
+    /// The wallet and recharge rules of a freshly created account.
+    LocalPlayerState newPlayer{};
+
+    /// Reads title-data.json, catalogs.json and players.json under
+    /// `contentDir`/backend. On failure `error` names the file and what is wrong.
+    static std::optional<LocalBackendContent> Load(const std::string& contentDir, std::string* error);
+    /// The content folder: `explicitDir` when not empty, else env ZELTO_CONTENT_DIR,
+    /// else <exe dir>/../content, <exe dir>/../../content, else the source tree's.
+    /// None when no candidate holds backend/title-data.json.
+    static std::optional<std::string> FindContentDir(const std::string& explicitDir);
+
+    /// The item `itemId` of `catalogVersion` (none: the primary catalogue).
+    const CatalogItem* FindItem(const std::optional<std::string>& catalogVersion, std::string_view itemId) const;
+    /// The item `itemId` in any catalogue, the primary first.
+    const CatalogItem* FindItemAnywhere(std::string_view itemId) const;
+};
+
+} // namespace backend

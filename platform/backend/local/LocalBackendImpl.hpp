@@ -1,0 +1,83 @@
+#pragma once
+// Internal to the local backend: its state and the call pipeline shared by
+// its sources (request log, scripted answers, latency).
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/backend/BackendJson.hpp"
+#include "platform/backend/local/LocalBackend.hpp"
+#include "platform/backend/local/LocalPlayerStore.hpp"
+
+namespace backend {
+
+template <class T>
+using LocalOutcome = std::variant<T, BackendError>;
+
+struct LocalBackend::Impl {
+    struct Script {
+        std::optional<BackendError> error;
+        std::string replyJson;
+        int times = 1;
+    };
+
+    LocalBackendContent content;
+    LocalPlayerStore store;
+    std::string databasePath;
+    std::map<std::string, LocalCloudHandler, std::less<>> functions;
+    std::vector<std::pair<LocalScriptPredicate, LocalCloudHandler>> scripts;
+    std::map<std::string, std::deque<Script>, std::less<>> scripted;
+    std::vector<Request> requests;
+    int latencyFrames = 0;
+    bool maintenance = false;
+
+    void Record(std::string_view api, const Json& request);
+    std::optional<Script> TakeScript(std::string_view api);
+
+    /// Records the request, then answers from a script or from `run`.
+    template <class Result, class Request, class Fn>
+    void Handle(std::string_view api, const Request& request, const Reply<Result>& reply, Fn&& run) {
+        Record(api, Render(request));
+        if (auto script = TakeScript(api)) {
+            if (script->error) {
+                reply.Fail(*script->error, latencyFrames);
+                return;
+            }
+            Result result{};
+            std::string why;
+            if (jsonrecord::ParseRecord(script->replyJson, result, &why)) reply.Succeed(std::move(result), latencyFrames);
+            else reply.Fail(BackendError::Make(BackendError::InvalidParams, "InvalidParams",
+                                               "The reply scripted for " + std::string(api) + " is not valid: " + why),
+                            latencyFrames);
+            return;
+        }
+        LocalOutcome<Result> outcome = run();
+        if (auto* result = std::get_if<Result>(&outcome)) reply.Succeed(std::move(*result), latencyFrames);
+        else reply.Fail(std::get<BackendError>(std::move(outcome)), latencyFrames);
+    }
+
+    template <class Request>
+    static Json Render(const Request& request) { return Json(request); }
+    static Json Render(const ExecuteFunctionRequest& request);
+    static Json Render(const ExecuteCloudScriptRequest& request);
+
+    /// The signed-in player, recharged to now; NotSignedIn before any sign-in.
+    LocalOutcome<LocalPlayerState> Player(const std::string& playFabId) const;
+    /// Stores the player; the failure is the error to answer.
+    std::optional<BackendError> Save(const LocalPlayerState& player, const std::string& usedReceiptId = {});
+    /// A new instance of a catalogue item, not yet added to the player.
+    ItemInstance NewInstance(const CatalogItem& item, engine::DateTime now);
+    /// Grants an item (stacking stackable ones) and, for bundles, their contents.
+    std::vector<ItemInstance> Grant(LocalPlayerState& player, const CatalogItem& item, engine::DateTime now,
+                                    const std::string& bundleParent = {});
+};
+
+BackendError LocalError(int code, std::string name, std::string message);
+/// Recharge state of each recharging currency, as the inventory reads report it.
+OrderedMap<VirtualCurrencyRechargeTime> RechargeTimes(const LocalPlayerState& player, engine::DateTime now);
+
+} // namespace backend

@@ -1,0 +1,34 @@
+#pragma once
+// Server code of the local backend: handlers registered by function name, or
+// (legacy script calls, which carry no name) by the shape of their parameter.
+// A handler changes `context.player`; the change is stored, in one
+// transaction, only when the handler succeeds.
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/backend/BackendError.hpp"
+#include "platform/backend/local/LocalBackendContent.hpp"
+#include "platform/backend/local/LocalPlayerState.hpp"
+#include "platform/engine/DateTime.hpp"
+#include "platform/engine/JsonRecord.hpp"
+
+namespace backend {
+
+struct LocalCloudContext {
+    LocalPlayerState& player;                   ///< the calling player, changes are kept on success
+    const LocalBackendContent& content;
+    engine::DateTime now;                       ///< UTC
+    std::function<std::string()> newInstanceId; ///< ids for granted items
+};
+
+/// A handler's answer: the function result (none: it returned nothing) or an error.
+using LocalCloudOutcome = std::variant<std::optional<Json>, BackendError>;
+
+/// `parameter` is null when the call sent none.
+using LocalCloudHandler = std::function<LocalCloudOutcome(LocalCloudContext& context, const Json& parameter)>;
+/// Picks the handler of a legacy script call from its parameter.
+using LocalScriptPredicate = std::function<bool(const Json& parameter)>;
+
+} // namespace backend
