@@ -1,0 +1,42 @@
+#pragma once
+// The device's journal of store purchases that are paid but not yet validated
+// or granted, kept in "/Log_IAP.xbn" in the app's data folder so that a
+// purchase survives the app dying before the server has granted it. Lives for
+// the whole run; one copy only.
+#include <string>
+#include <vector>
+
+#include "client/models/PurchaseHistoryUnit.hpp"
+#include "platform/engine/Component.hpp"
+
+class HistoryBackupManager : public engine::Component {
+public:
+    /// The live journal: the first one created; empty once it is destroyed.
+    static engine::Handle<HistoryBackupManager> Instance;
+
+    /// The journal in memory, in file order.
+    std::vector<PurchaseHistoryUnit> historyIAP;
+
+    HistoryBackupManager();
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Reads the file (when there is one), drops the entries whose writeTime
+    /// does not parse or is a whole day old or more, and saves one second of
+    /// game time later. A damaged file leaves the journal as it was and is not
+    /// written over by this load; a file holding something else leaves an
+    /// empty journal. Returns at once and never fails.
+    void LoadHistoryIAP();
+    /// Replaces the file in one step with the whole journal. A failure is
+    /// logged and the journal stays in memory for the next save.
+    void SaveHistoryIAP();
+    /// Whether an entry has that store order id.
+    bool ContainOrderID(const std::string& orderID) const;
+    /// Records a purchase before it is validated: stamps writeTime with the
+    /// device's local time, appends it and saves. Refuses (false) an order id
+    /// already in the journal.
+    bool AddHistoryIAP(PurchaseHistoryUnit unit);
+
+private:
+    void DropStaleEntries();
+};

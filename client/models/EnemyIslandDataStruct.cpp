@@ -1,0 +1,3 @@
+#include "client/models/EnemyIslandDataStruct.hpp"
+
+void EnemyIslandProfile::Mapper() { dictBuildingState.clear(); }

@@ -1,0 +1,10 @@
+#include "client/models/IslandData.hpp"
+
+#include <fmt/format.h>
+
+std::string IslandData::GetIslandMetaKey(int level) { return fmt::format("island{}", level); }
+
+const IslandMetaData* IslandData::GetIslandMeta(int level) const {
+    auto it = islandMetadata.find(GetIslandMetaKey(level));
+    return it == islandMetadata.end() ? nullptr : &it->second;
+}

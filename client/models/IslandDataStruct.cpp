@@ -1,0 +1,6 @@
+#include "client/models/IslandDataStruct.hpp"
+
+void IslandProfile::Mapper() {
+    dictBuildingState.clear();
+    dictBuildingMax.clear();
+}
