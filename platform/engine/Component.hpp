@@ -73,8 +73,9 @@ public:
     virtual void OnCollisionStay2D(const physics::Collision2D& collision) {}
     virtual void OnCollisionExit2D(const physics::Collision2D& collision) {}
 
-    // Pointer, routed by the UI event system. Return true when handled.
-    virtual bool HandlesPointer() const { return false; }
+    // Pointer, routed by the UI event system to the components that override
+    // these handlers (detected when the component is added).
+    virtual bool HandlesPointer() const { return pointerEvents_ != 0; }
     virtual void OnPointerDown(PointerEventData& e) {}
     virtual void OnPointerUp(PointerEventData& e) {}
     virtual void OnPointerClick(PointerEventData& e) {}
@@ -112,6 +113,10 @@ public:
         bool fixedUpdate = false;
         bool lateUpdate = false;
     };
+    /// Bits of overriddenPointerEvents().
+    enum PointerEventKind : unsigned { PointerDown = 1u, PointerUp = 2u, PointerClick = 4u, PointerDrag = 8u };
+    /// The pointer handlers the component's type overrides (drag: any of the three).
+    unsigned overriddenPointerEvents() const { return pointerEvents_; }
     const Ticks& ticks() const { return ticks_; }
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -126,6 +131,7 @@ private:
     friend class RoutineScheduler;
     GameObject* gameObject_ = nullptr;
     int routineCount_ = 0;
+    unsigned pointerEvents_ = 0;
     Ticks ticks_;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -90,6 +90,15 @@ T* GameObject::AddComponent(Args&&... args) {
     ticks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     ticks.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     ticks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    using Handler = void (Component::*)(PointerEventData&);
+    unsigned pointer = 0;
+    if (!std::is_same_v<decltype(&T::OnPointerDown), Handler>) pointer |= Component::PointerDown;
+    if (!std::is_same_v<decltype(&T::OnPointerUp), Handler>) pointer |= Component::PointerUp;
+    if (!std::is_same_v<decltype(&T::OnPointerClick), Handler>) pointer |= Component::PointerClick;
+    if (!std::is_same_v<decltype(&T::OnBeginDrag), Handler> || !std::is_same_v<decltype(&T::OnDrag), Handler> ||
+        !std::is_same_v<decltype(&T::OnEndDrag), Handler>)
+        pointer |= Component::PointerDrag;
+    raw->pointerEvents_ = pointer;
     AttachComponent(std::move(component), ticks);
     return raw;
 }
