@@ -203,6 +203,7 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
 
     auto impl = std::make_unique<Impl>();
     impl->content = std::move(*content);
+    impl->realtimeWriter = options.realtimeWriter;
     if (options.dataDir.empty() || options.dataDir == ":memory:") {
         impl->databasePath = ":memory:";
     } else {
@@ -509,6 +510,8 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
     LocalCloudOutcome outcome = handler(context, parameter);
     if (auto* error = std::get_if<BackendError>(&outcome)) return *error;
     if (auto error = impl.Save(player)) return *error;
+    if (impl.realtimeWriter)
+        for (const auto& [path, raw] : context.realtimeWrites) impl.realtimeWriter(path, raw);
     return std::get<std::optional<Json>>(std::move(outcome));
 }
 

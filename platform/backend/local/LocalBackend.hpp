@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The backend the client talks to by default: answers every call in process
 // from the JSON under <content>/backend and keeps each player's state in
 // SQLite. Answers arrive through the Reply posting like a remote backend's,
@@ -23,6 +24,9 @@ struct LocalBackendOptions {
     /// Folder of the SQLite file "local-backend.sqlite", created when missing;
     /// ":memory:" keeps everything in memory.
     std::string dataDir{};
+    /// Where server code writes realtime-database values (path, raw JSON);
+    /// the app points it at the realtime database. None: writes are dropped.
+    std::function<void(const std::string& path, const std::string& rawJson)> realtimeWriter{};
 };
 
 class LocalBackend final : public BackendClient {

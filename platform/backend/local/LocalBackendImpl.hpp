@@ -34,6 +34,7 @@ struct LocalBackend::Impl {
     std::vector<Request> requests;
     int latencyFrames = 0;
     bool maintenance = false;
+    std::function<void(const std::string&, const std::string&)> realtimeWriter;
 
     void Record(std::string_view api, const Json& request);
     std::optional<Script> TakeScript(std::string_view api);

@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/backend/BackendError.hpp"
 #include "platform/backend/local/LocalBackendContent.hpp"
@@ -21,6 +23,13 @@ struct LocalCloudContext {
     const LocalBackendContent& content;
     engine::DateTime now;                       ///< UTC
     std::function<std::string()> newInstanceId; ///< ids for granted items
+    /// Realtime-database values (path, raw JSON) the handler sets; written
+    /// only when it succeeds, after its change is stored.
+    std::vector<std::pair<std::string, std::string>> realtimeWrites{};
+
+    void WriteRealtime(std::string path, std::string rawJson) {
+        realtimeWrites.emplace_back(std::move(path), std::move(rawJson));
+    }
 };
 
 /// A handler's answer: the function result (none: it returned nothing) or an error.

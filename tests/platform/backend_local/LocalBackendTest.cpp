@@ -305,6 +305,29 @@ TEST_F(LocalBackendTest, CloudFunctionsRunRegisteredHandlersOnly) {
     EXPECT_EQ(Json::parse(backend->Requests().at(backend->Requests().size() - 2).json)["functionParameter"]["amount"], -100);
 }
 
+TEST_F(LocalBackendTest, ServerCodeWritesTheRealtimeDatabaseOnlyWhenItSucceeds) {
+    std::vector<std::pair<std::string, std::string>> written;
+    std::string error;
+    auto backend = LocalBackend::Open({.contentDir = "", .dataDir = ":memory:",
+                                       .realtimeWriter = [&](const std::string& path, const std::string& raw) {
+                                           written.emplace_back(path, raw);
+                                       }},
+                                      &error);
+    ASSERT_TRUE(backend) << error;
+    ASSERT_TRUE(std::holds_alternative<LoginResult>(SignIn(*backend, "AB12CD")));
+    backend->RegisterFunction("Finish", [](LocalCloudContext& context, const Json& parameter) -> LocalCloudOutcome {
+        context.WriteRealtime("client/result/" + context.player.playFabId, R"({"status":"win"})");
+        if (parameter.value("fail", false)) return BackendError::Make(1000, "InvalidParams", "refused");
+        return std::optional<Json>(Json{{"code", 200}});
+    });
+    ASSERT_TRUE(std::holds_alternative<BackendError>(Run(*backend, "Finish", R"({"fail":true})")));
+    EXPECT_TRUE(written.empty());
+    ASSERT_TRUE(std::holds_alternative<ExecuteFunctionResult>(Run(*backend, "Finish", "{}")));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].first, "client/result/" + backend->PlayFabId());
+    EXPECT_EQ(written[0].second, R"({"status":"win"})");
+}
+
 TEST_F(LocalBackendTest, LegacyScriptsAreRoutedByParameterShape) {
     auto backend = OpenBackend();
     ASSERT_TRUE(std::holds_alternative<LoginResult>(SignIn(*backend, "AB12CD")));
