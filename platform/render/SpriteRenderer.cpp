@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Mathf.hpp"
 #include "platform/render/AnimationPhase.hpp"
-#include "platform/render/SortingLayers.hpp"
+#include "platform/engine/SortingLayers.hpp"
 
 namespace render {
 namespace {
@@ -40,7 +40,7 @@ SpriteRenderer::~SpriteRenderer() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-int SpriteRenderer::sortingLayerID() const { return SortingLayers::DrawIndexOf(sortingLayerName); }
+int SpriteRenderer::sortingLayerID() const { return engine::SortingLayers::DrawIndexOf(sortingLayerName); }
 
 engine::Rect SpriteRenderer::bounds() const {
     const engine::Transform* t = transform();

@@ -7,7 +7,7 @@
 #include "platform/engine/Screen.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/SortingLayers.hpp"
+#include "platform/engine/SortingLayers.hpp"
 
 namespace ui {
 
@@ -156,7 +156,7 @@ Vector2 Canvas::WorldToCanvas(Vector3 world) const {
 
 int Canvas::sortingLayerIndex() const {
     if (!overrideSorting && !isRootCanvas()) return rootCanvas()->sortingLayerIndex();
-    return SortingLayers::IndexOf(sortingLayerName);
+    return engine::SortingLayers::DrawIndexOf(sortingLayerName);
 }
 
 int Canvas::effectiveSortingOrder() const {

@@ -6,12 +6,14 @@
 #include "platform/engine/MainThreadQueue.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/engine/SortingLayers.hpp"
 
 namespace testing_support {
 
 void ResetEngineStatics() {
     engine::Application::ResetForTests();
     engine::Screen::ResetForTests();
+    engine::SortingLayers::ResetForTests();
     engine::Input::ResetForTests();
     engine::Random::InitState(1234);
     engine::MainThreadQueue::Main().Clear();

@@ -7,24 +7,14 @@
 #include "platform/services/AuthService.hpp"
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
-#include "tests/support/EngineTest.hpp"
+#include "tests/support/client/ClientTest.hpp"
 #include "tests/support/backend/FakeBackendClient.hpp"
 
-class ServiceTest : public testing_support::EngineTest {
+class ServiceTest : public testing_support::ClientTest {
 protected:
     ServiceTest() {
-        ResetServices();
         backendClient.Install();
         backendClient.SignInAs("A1B2C3D4E5F60789", backend::EntityKey{"ENT42", "title_player_account"});
-    }
-    ~ServiceTest() override { ResetServices(); }
-
-    static void ResetServices() {
-        ResetRunStateForTests();
-        services::Analytics::DefaultInstance().ResetForTests();
-        services::AuthService::DefaultInstance().ResetForTests();
-        services::PushMessaging::DefaultInstance().ResetForTests();
-        services::RealtimeDatabase::ResetAllForTests();
     }
 
     testing_support::FakeBackendClient backendClient;

@@ -10,6 +10,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/engine/SortingLayers.hpp"
 #include "tests/support/EngineTest.hpp"
 #include "tests/support/LogCapture.hpp"
 
@@ -169,6 +170,24 @@ TEST_F(SceneAndInvokeTest, ScreenTurnsAsScripted) {
     Screen::SetOrientation(ScreenOrientation::LandscapeRight);
     Frames(10);
     EXPECT_EQ(Screen::currentOrientation(), ScreenOrientation::Portrait);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SortingLayersTest, KeepTheGivenOrderAndDrawUnknownNamesAsDefault) {
+    using engine::SortingLayers;
+    SortingLayers::Define({"background", "Default", "foreground", "background"});
+    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"background", "Default", "foreground"}));
+    EXPECT_EQ(SortingLayers::IndexOf("nope"), -1);
+    EXPECT_EQ(SortingLayers::DrawIndexOf("nope"), 1);
+    EXPECT_EQ(SortingLayers::Add("background"), 0);
+    EXPECT_EQ(SortingLayers::Add("ui"), 3);
+    SortingLayers::Define({"foreground"});
+    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "foreground"}));
+    SortingLayers::ResetForTests();
+    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default"}));
 }
 
 } // namespace

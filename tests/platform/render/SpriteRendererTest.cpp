@@ -6,21 +6,22 @@
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
-#include "platform/render/SortingLayers.hpp"
+#include "platform/engine/SortingLayers.hpp"
+#include "platform/engine/SortingLayers.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "tests/support/EngineTest.hpp"
 
 using engine::GameObject;
-using render::SortingLayers;
+
 using render::SpriteRenderer;
 
 namespace {
 
 class SpriteRendererTest : public testing_support::EngineTest {
 protected:
-    SpriteRendererTest() { SortingLayers::ResetForTests(); }
-    ~SpriteRendererTest() override { SortingLayers::ResetForTests(); }
+    SpriteRendererTest() { engine::SortingLayers::ResetForTests(); }
+    ~SpriteRendererTest() override { engine::SortingLayers::ResetForTests(); }
 
     static SpriteRenderer* Make(const std::string& name, const std::string& layer, int order) {
         auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
@@ -36,18 +37,8 @@ protected:
     }
 };
 
-TEST_F(SpriteRendererTest, SortingLayersKeepDefaultFirst) {
-    SortingLayers::Define({"background", "Default", "foreground", "background"});
-    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "background", "foreground"}));
-    EXPECT_EQ(SortingLayers::IndexOf("foreground"), 2);
-    EXPECT_EQ(SortingLayers::IndexOf("nope"), -1);
-    EXPECT_EQ(SortingLayers::DrawIndexOf("nope"), 0);
-    EXPECT_EQ(SortingLayers::Add("background"), 1);
-    EXPECT_EQ(SortingLayers::Add("ui"), 3);
-}
-
 TEST_F(SpriteRendererTest, DrawOrderIsLayerThenOrderThenCreation) {
-    SortingLayers::Define({"foreground"});
+    engine::SortingLayers::Define({"foreground"});
     Make("box2", "Default", 2);
     Make("front", "foreground", -5);
     Make("box1", "Default", 1);

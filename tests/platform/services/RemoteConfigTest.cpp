@@ -41,7 +41,7 @@ TEST_F(RemoteConfigTest, CallsAnswerOnALaterFrameAndDefaultsShowUntilActivated) 
     EXPECT_FALSE(again->Result()) << "nothing changed";
 }
 
-TEST_F(RemoteConfigTest, ScriptedFetchOutcomesAreTellApart) {
+TEST_F(RemoteConfigTest, ScriptedFetchOutcomesAreToldApart) {
     struct Case {
         services::FetchOutcome outcome;
         bool success, faulted, canceled;

@@ -125,7 +125,7 @@ TEST_F(UiEventSystem, RaycastOrderAcrossCanvasesAndSiblings) {
     EXPECT_EQ(front, 1) << "equal orders: the later canvas is on top";
 
     // Camera canvases draw under overlay ones; among them the sorting layer comes first.
-    ui::SortingLayers::Define({"Default", "foreground"});
+    engine::SortingLayers::Define({"Default", "foreground"});
     ui::Canvas* world = ui::CreateCanvas("Cam", nullptr, {.renderMode = ui::RenderMode::ScreenSpaceCamera, .sortingOrder = 100});
     ui::Canvas* fore = ui::CreateCanvas("Fore", nullptr, {.renderMode = ui::RenderMode::ScreenSpaceCamera, .sortingLayerName = "foreground"});
     EXPECT_EQ(ui::Canvas::ActiveCanvasesInDrawOrder(), (std::vector<ui::Canvas*>{world, fore, high, low}));

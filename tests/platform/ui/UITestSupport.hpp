@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/ui/PointerEventFilter.hpp"
-#include "platform/ui/SortingLayers.hpp"
+#include "platform/engine/SortingLayers.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -25,11 +25,11 @@ struct EventLog {
 class UITest : protected EventLog, public testing_support::EngineTest {
 protected:
     UITest() {
-        ui::SortingLayers::ResetForTests();
+        engine::SortingLayers::ResetForTests();
         ui::Text::SetMeasurer({});
     }
     ~UITest() override {
-        ui::SortingLayers::ResetForTests();
+        engine::SortingLayers::ResetForTests();
         ui::Text::SetMeasurer({});
     }
 

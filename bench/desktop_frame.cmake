@@ -1,0 +1,5 @@
+if(TARGET platform_desktop)
+  add_executable(bench_desktop_frame ${CMAKE_CURRENT_SOURCE_DIR}/desktop_frame.cpp)
+  target_link_libraries(bench_desktop_frame PRIVATE platform_desktop benchmark::benchmark)
+  target_include_directories(bench_desktop_frame PRIVATE ${ZELTO_ROOT})
+endif()

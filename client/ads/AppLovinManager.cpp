@@ -1,0 +1,48 @@
+#include "client/ads/AppLovinManager.hpp"
+
+#include "client/ads/AppLovinBannerManager.hpp"
+#include "client/ads/AppLovinBannerUnit.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
+
+engine::Handle<AppLovinManager> AppLovinManager::instance_;
+
+AppLovinManager* AppLovinManager::Instance() {
+    if (AppLovinManager* registered = instance_.Get(); registered && !registered->isDestroyPending()) return registered;
+    if (auto* found = engine::GameObject::FindObjectOfType<AppLovinManager>()) {
+        instance_ = found;
+        return found;
+    }
+    engine::Log::Debug("AppLovinManager instance not found");
+    return nullptr;
+}
+
+void AppLovinManager::Awake() {
+    AppLovinManager* registered = instance_.Get();
+    if (registered && registered != this && !registered->isDestroyPending()) {
+        engine::Log::Warning("AppLovinManager: another instance exists; destroying this one.");
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void AppLovinManager::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+engine::Prefab AppLovinManager::Template() {
+    return engine::Prefab("AppLovinManager", [](engine::Transform* parent) {
+        auto* root = engine::GameObject::Create("AppLovinManager", parent);
+        auto* manager = root->AddComponent<AppLovinManager>();
+        auto* bannerObject = engine::GameObject::Create("AppLovinBanner", root->transform());
+        manager->appLovinBanner = bannerObject->AddComponent<AppLovinBannerManager>();
+        for (AdsBannerPlacement placement :
+             {AdsBannerPlacement::MainMenu, AdsBannerPlacement::SlotScene, AdsBannerPlacement::IslandScene}) {
+            auto* unitObject = engine::GameObject::Create("Banner_" + std::string(ToString(placement)), bannerObject->transform());
+            unitObject->AddComponent<AppLovinBannerUnit>()->adsPlacement = placement;
+        }
+        return root;
+    });
+}
