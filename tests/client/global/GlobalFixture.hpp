@@ -22,12 +22,6 @@ protected:
         return GlobalScriptScene::Template().Instantiate()->GetComponent<GlobalScriptScene>();
     }
     static GlobalScriptScene* G() { return GlobalScriptScene::Instance.Get(); }
-
-    /// Frames of `frame` seconds until `seconds` of real time have passed.
-    void RunFor(double seconds, double frame = 1.0 / 60.0) {
-        const int frames = static_cast<int>(std::ceil(seconds / frame - 1e-9));
-        Frames(frames, frame);
-    }
 };
 
 } // namespace global_test

@@ -1,16 +1,51 @@
 #pragma once
 // A fresh client run for each test: an engine on a virtual clock and every
 // run-wide static of the engine, the device, the services and the client
-// reset through the app's one reset.
+// reset through the app's one reset. The helpers drive the client the way a
+// player does, by object path: "Canvas/Panel/BtnYes".
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "app/ClientApp.hpp"
+#include "platform/backend/local/LocalBackend.hpp"
+#include "platform/engine/Vector2.hpp"
 #include "tests/support/EngineTest.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 namespace testing_support {
 
 class ClientTest : public EngineTest {
 protected:
-    ClientTest() { ResetForTests(); }
-    ~ClientTest() override { ResetForTests(); }
+    ClientTest();
+    ~ClientTest() override;
+
+    /// Installs the local backend (in memory) and starts the client from the
+    /// splash; true once the login scene is up and its start-up has run.
+    bool Boot();
+    backend::LocalBackend* localBackend() const { return local_.get(); }
+
+    /// The active object at `path` (null when there is none).
+    static engine::GameObject* Find(std::string_view path);
+    /// Clicks through the event system at the object's centre, then runs a frame;
+    /// false when nothing clickable is there.
+    bool Click(std::string_view path);
+    bool Type(std::string_view inputPath, std::string_view text);
+    bool Drag(std::string_view path, engine::Vector2 from, engine::Vector2 to, int steps = 10);
+    /// Presses the back key for one frame.
+    void BackKey();
+    /// The text of the UI text at `path`; empty when there is none.
+    static std::string TextOf(std::string_view path);
+    /// Pause, `seconds` of real time in the background, resume, one frame.
+    void Background(double seconds) { engine().SimulateBackground(seconds); }
+    /// Frames until `seconds` of run time passed.
+    void RunFor(double seconds, double frame = 1.0 / 60.0);
+
+private:
+    std::unique_ptr<backend::LocalBackend> local_;
 };
 
 } // namespace testing_support

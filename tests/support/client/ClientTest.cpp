@@ -1,0 +1,72 @@
+#include "tests/support/client/ClientTest.hpp"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "client/login/ClientScenes.hpp"
+#include "platform/engine/Input.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace testing_support {
+
+ClientTest::ClientTest() { ResetForTests(); }
+
+ClientTest::~ClientTest() {
+    local_.reset();
+    ResetForTests();
+}
+
+bool ClientTest::Boot() {
+    std::string error;
+    local_ = backend::LocalBackend::Open({.contentDir = "", .dataDir = ":memory:"}, &error);
+    if (!local_) {
+        ADD_FAILURE() << "the local backend did not open: " << error;
+        return false;
+    }
+    local_->Install();
+    RegisterClientScenes();
+    StartClient();
+    if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
+    RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts
+    return true;
+}
+
+engine::GameObject* ClientTest::Find(std::string_view path) { return ui::EventSystem::FindByPath(path); }
+
+bool ClientTest::Click(std::string_view path) {
+    const bool clicked = ui::EventSystem::ClickPath(path);
+    Step();
+    return clicked;
+}
+
+bool ClientTest::Type(std::string_view inputPath, std::string_view text) {
+    engine::GameObject* field = Find(inputPath);
+    const bool typed = field && ui::EventSystem::Type(field, text);
+    Step();
+    return typed;
+}
+
+bool ClientTest::Drag(std::string_view path, engine::Vector2 from, engine::Vector2 to, int steps) {
+    engine::GameObject* target = Find(path);
+    return target && ui::EventSystem::Drag(target, from, to, steps);
+}
+
+void ClientTest::BackKey() {
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step();
+}
+
+std::string ClientTest::TextOf(std::string_view path) {
+    engine::GameObject* go = Find(path);
+    ui::Text* text = go ? go->GetComponent<ui::Text>() : nullptr;
+    return text ? text->text : std::string();
+}
+
+void ClientTest::RunFor(double seconds, double frame) {
+    Frames(static_cast<int>(std::ceil(seconds / frame - 1e-9)), frame);
+}
+
+} // namespace testing_support
