@@ -349,7 +349,7 @@ private:
 bool RichText::ParseColor(std::string_view v, Color& out) {
     if (!v.empty() && v[0] == '#') {
         v.remove_prefix(1);
-        int d[8];
+        int d[8] = {};
         if (v.size() != 3 && v.size() != 4 && v.size() != 6 && v.size() != 8) return false;
         for (size_t i = 0; i < v.size(); ++i)
             if ((d[i] = HexDigit(v[i])) < 0) return false;

@@ -6,56 +6,56 @@
 
 namespace ui {
 
-engine::GameObject* CreateUIObject(std::string name, engine::Transform* parent, const RectSpec& spec) {
-    engine::GameObject* go = engine::GameObject::Create(std::move(name), parent, spec.active);
+engine::GameObject* CreateUIObject(std::string name, engine::Transform* parent, const RectSpec& def) {
+    engine::GameObject* go = engine::GameObject::Create(std::move(name), parent, def.active);
     if (!go) return nullptr;
-    go->transform()->localScale = {spec.scale.x, spec.scale.y, 1};
+    go->transform()->localScale = {def.scale.x, def.scale.y, 1};
     auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = spec.anchorMin;
-    rt->anchorMax = spec.anchorMax;
-    rt->pivot = spec.pivot;
-    rt->anchoredPosition = spec.anchoredPosition;
-    rt->sizeDelta = spec.sizeDelta;
+    rt->anchorMin = def.anchorMin;
+    rt->anchorMax = def.anchorMax;
+    rt->pivot = def.pivot;
+    rt->anchoredPosition = def.anchoredPosition;
+    rt->sizeDelta = def.sizeDelta;
     return go;
 }
 
-Canvas* CreateCanvas(std::string name, engine::Transform* parent, const CanvasSpec& spec) {
+Canvas* CreateCanvas(std::string name, engine::Transform* parent, const CanvasSpec& def) {
     RectSpec rect = parent ? RectSpec::Stretch() : RectSpec{};
-    rect.active = spec.active;
-    if (spec.renderMode == RenderMode::WorldSpace) rect = RectSpec{.sizeDelta = spec.worldSize, .active = spec.active};
+    rect.active = def.active;
+    if (def.renderMode == RenderMode::WorldSpace) rect = RectSpec{.sizeDelta = def.worldSize, .active = def.active};
     engine::GameObject* go = CreateUIObject(std::move(name), parent, rect);
     if (!go) return nullptr;
     auto* canvas = go->AddComponent<Canvas>();
-    canvas->renderMode = spec.renderMode;
-    canvas->worldCamera = spec.worldCamera;
-    canvas->sortingLayerName = spec.sortingLayerName;
-    canvas->sortingOrder = spec.sortingOrder;
-    canvas->overrideSorting = spec.overrideSorting;
-    canvas->referenceResolution = spec.referenceResolution;
-    canvas->matchWidthOrHeight = spec.matchWidthOrHeight;
+    canvas->renderMode = def.renderMode;
+    canvas->worldCamera = def.worldCamera;
+    canvas->sortingLayerName = def.sortingLayerName;
+    canvas->sortingOrder = def.sortingOrder;
+    canvas->overrideSorting = def.overrideSorting;
+    canvas->referenceResolution = def.referenceResolution;
+    canvas->matchWidthOrHeight = def.matchWidthOrHeight;
     return canvas;
 }
 
-Text* CreateText(std::string name, engine::Transform* parent, const RectSpec& rect, const TextSpec& spec) {
+Text* CreateText(std::string name, engine::Transform* parent, const RectSpec& rect, const TextSpec& def) {
     engine::GameObject* go = CreateUIObject(std::move(name), parent, rect);
     if (!go) return nullptr;
     auto* text = go->AddComponent<Text>();
-    text->text = spec.text;
-    text->fontSize = spec.fontSize;
-    text->alignment = spec.alignment;
-    text->color = spec.color;
-    text->raycastTarget = spec.raycastTarget;
+    text->text = def.text;
+    text->fontSize = def.fontSize;
+    text->alignment = def.alignment;
+    text->color = def.color;
+    text->raycastTarget = def.raycastTarget;
     return text;
 }
 
-Image* CreateImage(std::string name, engine::Transform* parent, const RectSpec& rect, const ImageSpec& spec) {
+Image* CreateImage(std::string name, engine::Transform* parent, const RectSpec& rect, const ImageSpec& def) {
     engine::GameObject* go = CreateUIObject(std::move(name), parent, rect);
     if (!go) return nullptr;
     auto* image = go->AddComponent<Image>();
-    image->sprite = spec.sprite;
-    image->color = spec.color;
-    image->type = spec.type;
-    image->raycastTarget = spec.raycastTarget;
+    image->sprite = def.sprite;
+    image->color = def.color;
+    image->type = def.type;
+    image->raycastTarget = def.raycastTarget;
     return image;
 }
 

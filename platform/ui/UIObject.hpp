@@ -73,12 +73,12 @@ struct ImageSpec {
     bool raycastTarget = true;
 };
 
-/// A game object with a RectTransform set from `spec`.
-engine::GameObject* CreateUIObject(std::string name, engine::Transform* parent, const RectSpec& spec = {});
+/// A game object with a RectTransform set from `def`.
+engine::GameObject* CreateUIObject(std::string name, engine::Transform* parent, const RectSpec& def = {});
 /// A canvas object (a root when `parent` is null).
-Canvas* CreateCanvas(std::string name, engine::Transform* parent = nullptr, const CanvasSpec& spec = {});
-Text* CreateText(std::string name, engine::Transform* parent, const RectSpec& rect, const TextSpec& spec);
-Image* CreateImage(std::string name, engine::Transform* parent, const RectSpec& rect, const ImageSpec& spec = {});
+Canvas* CreateCanvas(std::string name, engine::Transform* parent = nullptr, const CanvasSpec& def = {});
+Text* CreateText(std::string name, engine::Transform* parent, const RectSpec& rect, const TextSpec& def);
+Image* CreateImage(std::string name, engine::Transform* parent, const RectSpec& rect, const ImageSpec& def = {});
 /// An image with a button on it; with a label, a child "Text" filling it.
 Button* CreateButton(std::string name, engine::Transform* parent, const RectSpec& rect, const ImageSpec& image = {},
                      std::string label = {});

@@ -33,6 +33,8 @@ std::atomic<long> gAllocations{0};
 } // namespace
 
 // Counts heap allocations while gCounting is set; otherwise plain malloc.
+// GCC cannot see that these replacements pair new with free and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;

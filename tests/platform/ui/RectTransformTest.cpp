@@ -31,7 +31,7 @@ class UiRectTransform : public ui_test::UITest {};
 TEST_F(UiRectTransform, AnchorsPivotsAndPositionsOnTheCanvas) {
     struct Case {
         const char* name;
-        RectSpec spec;
+        RectSpec def;
         Rect expected;
     };
     const std::vector<Case> cases = {
@@ -54,7 +54,7 @@ TEST_F(UiRectTransform, AnchorsPivotsAndPositionsOnTheCanvas) {
     };
     ui::Canvas* canvas = ui::CreateCanvas("Canvas");
     for (const Case& c : cases) {
-        engine::GameObject* go = ui::CreateUIObject(c.name, canvas->transform(), c.spec);
+        engine::GameObject* go = ui::CreateUIObject(c.name, canvas->transform(), c.def);
         ExpectRect(ui::RectTransform::Of(go)->WorldRect(), c.expected, c.name);
         ExpectRect(ui::RectTransform::Of(go)->ScreenRect(), c.expected, c.name);
     }
