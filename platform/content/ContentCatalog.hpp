@@ -21,8 +21,8 @@
 //  - Counters (live loads, loads started, releases) let tests check that
 //    every screen gives back what it loaded.
 // Main-thread only.
-// FIXME: scene loads and template instances belong here too, beside the data
-// assets; they come with the scene side of the catalogue.
+// Scenes and templates by key are the catalogue's other two sides:
+// SceneCatalog and TemplateCatalog.
 #include <cstddef>
 #include <functional>
 #include <memory>
