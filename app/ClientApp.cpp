@@ -1,6 +1,8 @@
 #include "app/ClientApp.hpp"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -36,6 +38,9 @@
 #include "platform/ui/Text.hpp"
 
 namespace {
+
+std::atomic<bool> gInterrupted{false};
+void OnInterrupt(int) { gInterrupted = true; }
 
 void OpenDeviceStores() {
     const std::string& data = engine::Application::persistentDataPath();
@@ -80,7 +85,10 @@ int RunHeadless(const CommandLine& options) {
     if (counted) {
         for (int i = 0; i < *options.frames && !engine::Application::IsQuitRequested(); ++i) engine.Step(1.0 / 60.0);
     } else {
-        while (!engine::Application::IsQuitRequested()) {
+        engine::Log::Info("zelto: running until the app quits (Ctrl-C stops it)");
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+        while (!engine::Application::IsQuitRequested() && !gInterrupted) {
             engine.RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
