@@ -1,6 +1,5 @@
 #include "client/global/GlobalScriptScene.hpp"
 
-#include "client/service/FirebaseServices.hpp"
 
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "client/models/CurrencyNotificationHook.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
-#include "client/service/FirebaseServices.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -47,13 +45,13 @@ void GlobalScriptScene::Awake() {
     internalNotif = std::make_unique<InternalNotification>();
     _audioBGMName = "";
     _repeatCounter = 6;
+    _firebaseRepeatCounter = 6;
     if (GlobalScriptScene* live = Instance.Get(); live && live != this) {
         engine::GameObject::Destroy(gameObject());
         return;
     }
     Instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
-    if (!GetComponent<FirebaseServices>()) gameObject()->AddComponent<FirebaseServices>();
     CurrencyNotificationHook::CheckNotifTicket = [] {
         if (GlobalScriptScene* g = Instance.Get(); g && g->internalNotif) g->internalNotif->CheckNotifTicket();
     };
@@ -63,22 +61,15 @@ void GlobalScriptScene::Awake() {
 }
 
 void GlobalScriptScene::OnDestroy() {
+    if (fbAuth && authStateListener_) fbAuth->RemoveStateChanged(authStateListener_);
+    fbAuth = nullptr;
+    authStateListener_ = 0;
+    if (messageListener_) services::PushMessaging::DefaultInstance().RemoveMessageReceived(messageListener_);
+    messageListener_ = 0;
     if (Instance.Get() != this) return;
     Instance.Reset();
     CurrencyNotificationHook::CheckNotifTicket = nullptr;
     CurrencyNotificationHook::CheckNotifAdsSlot = nullptr;
-}
-
-// ---- Services ----------------------------------------------------------------
-
-FirebaseServices* GlobalScriptScene::firebase() const { return GetComponent<FirebaseServices>(); }
-
-void GlobalScriptScene::InitFirebaseAuth() {
-    if (FirebaseServices* services = firebase()) services->InitFirebaseAuth([this] { StartServerClock(); });
-}
-
-void GlobalScriptScene::InitRealtimeDatabase() {
-    if (FirebaseServices* services = firebase()) services->InitRealtimeDatabase();
 }
 
 // ---- Pop-ups ---------------------------------------------------------------

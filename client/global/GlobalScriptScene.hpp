@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/service/AuthCredentialProvider.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
@@ -26,8 +27,10 @@
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/services/AuthService.hpp"
+#include "platform/services/PushMessaging.hpp"
+#include "platform/services/RealtimeDatabase.hpp"
 
-class FirebaseServices;
 class InternalNotification;
 namespace audio {
 class AudioSource;
@@ -140,15 +143,30 @@ public:
     void LoadUserConfigurations();
     const std::string& audioBGMName() const { return _audioBGMName; }
 
-    // Authentication, realtime database and push messages: a FirebaseServices
-    // component on this object holds them.
-    /// Once per run, when the login scene starts: hooks up push messages,
-    /// starts the clock routine, then the authentication service.
+    // Authentication service, realtime database and push messages.
+    services::AuthService* fbAuth = nullptr;      ///< set by InitFirebaseAuth, cleared on destruction
+    std::optional<services::AuthUser> fbUser;      ///< mirrors the service's signed-in user
+    services::RealtimeDatabase* fbData = nullptr;  ///< chosen by InitRealtimeDatabase
+    services::DatabaseReference zeltoRTDBRef;      ///< its root; the result screens start here
+    int _firebaseRepeatCounter = 6;                ///< budget of the background sign-in, never restored
+
+    /// Once per run, when the login scene starts, in order: subscribes
+    /// OnMessageReceived, starts the clock routine, takes the authentication
+    /// service, subscribes AuthStateChanged and calls it once.
     void InitFirebaseAuth();
-    /// After each sign-in: chooses the realtime database and, when configured,
-    /// starts the background sign-in.
+    /// Mirrors the service's current user into fbUser.
+    void AuthStateChanged();
+    void OnMessageReceived(const services::PushMessage& message);
+    /// After each backend sign-in: the database of URL_FIREBASE_RTDB (empty:
+    /// the default) without local persistence, and its root; then, when
+    /// useFirebaseAuth is set, LoginFirebaseAuth.
     void InitRealtimeDatabase();
-    FirebaseServices* firebase() const;
+    /// The background sign-in: after 1 s of game time, within the budget, with
+    /// the account derived from the player's id; a missing account is created.
+    /// Nothing of the credentials is shown or logged.
+    void LoginFirebaseAuth();
+    /// Replaces the account derivation (tests, a future secure provider).
+    void SetCredentialProvider(std::shared_ptr<const IAuthCredentialProvider> provider);
 
     // Server clock and cooldowns.
     /// Starts the clock routine: the clock is set to the device's UTC time,
@@ -169,6 +187,8 @@ private:
     void DeactivateLoadingObject();
     /// The clock value of this moment: the anchor plus the whole real seconds since it.
     engine::DateTime ClockNow() const;
+    /// One step: re-anchors on a value written from outside, then writes ClockNow().
+    void AdvanceServerClock();
     void RewireButton(const engine::Handle<ui::Button>& button, bool closeOnlyNotif, const Action& action);
     bool IsPortraitLayout() const;
 
@@ -179,8 +199,14 @@ private:
     int _repeatCounter = 6;
     std::string _audioBGMName;
 
+    engine::Routine EnumLoginFirebaseAuth();
+    std::shared_ptr<const IAuthCredentialProvider> credentialProvider_ = std::make_shared<AccountIdCredentialProvider>();
+    int authStateListener_ = 0;
+    int messageListener_ = 0;
+
     engine::RoutineHandle clockRoutine_;
     std::optional<engine::DateTime> clockAnchor_;  // the value the clock was last set to
+    engine::DateTime clockWritten_;                // the value the clock itself last wrote
     int64_t clockAnchorRealtime_ = 0;              // and the real time it was set at, microseconds
     int64_t nextClockStep_ = 0;                    // real time the next step is due, microseconds
     int64_t clockStepOrigin_ = 0;                  // steps fall on whole seconds from here

@@ -32,8 +32,17 @@ bool GlobalScriptScene::IsServerClockRunning() const { return clockRoutine_.IsRu
 
 void GlobalScriptScene::SetServerTime(engine::DateTime utc) {
     DataCenter::serverTime = utc;
+    clockWritten_ = utc;
     clockAnchor_ = utc;
     clockAnchorRealtime_ = RealMicros();
+}
+
+void GlobalScriptScene::AdvanceServerClock() {
+    // A value written into the clock from outside since the last step is a
+    // new anchor, as a server-time read is.
+    if (DataCenter::serverTime != clockWritten_) SetServerTime(DataCenter::serverTime);
+    DataCenter::serverTime = ClockNow();
+    clockWritten_ = DataCenter::serverTime;
 }
 
 engine::DateTime GlobalScriptScene::ClockNow() const {
@@ -50,7 +59,7 @@ engine::Routine GlobalScriptScene::EnumServerTime() {
     while (true) {
         co_await *_wait1s;
         TemporaryData::LowerCooldownCounters();
-        DataCenter::serverTime = ClockNow();
+        AdvanceServerClock();
         // The next whole second after now: a spell in the background is one step.
         const int64_t sinceOrigin = RealMicros() - clockStepOrigin_;
         nextClockStep_ = clockStepOrigin_ + (sinceOrigin / kMicrosPerSecond + 1) * kMicrosPerSecond;
@@ -64,7 +73,7 @@ void GlobalScriptScene::OnApplicationPause(bool paused) {
         return;
     }
     _timePause = now - _timePause;
-    if (clockAnchor_) DataCenter::serverTime = ClockNow();
+    if (clockAnchor_) AdvanceServerClock();
     else DataCenter::serverTime = DataCenter::serverTime.AddSeconds(_timePause);
 }
 

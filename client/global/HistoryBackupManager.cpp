@@ -27,7 +27,7 @@ constexpr const char* kSaveMethod = "SaveHistoryIAP";
 constexpr const char* kEntryType = "PurchaseHistoryUnit";
 constexpr const char* kLibrary = "Zelto.Client";
 // A journal holds a handful of entries of a few kilobytes; anything far larger is not ours.
-constexpr uintmax_t kMaxJournalBytes = 4u << 20;
+constexpr uintmax_t kMaxJournalBytes = 1u << 20; // a real journal holds a few kilobytes
 
 const services::NrbfClassDef& EntryDef() {
     static const services::NrbfClassDef def{kEntryType,
@@ -137,9 +137,10 @@ void HistoryBackupManager::OnDestroy() {
 
 void HistoryBackupManager::LoadHistoryIAP() {
     // This load decides what is saved next; an earlier load's pending save must not write over a refused file.
-    CancelInvoke(kSaveMethod);
     const std::string path = JournalPath();
     if (!storage::DataFiles::Exists(path)) return;
+    // This load decides what the file holds: an earlier load's save is dropped.
+    CancelInvoke(kSaveMethod);
 
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);

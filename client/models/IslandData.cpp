@@ -5,6 +5,5 @@
 std::string IslandData::GetIslandMetaKey(int level) { return fmt::format("island{}", level); }
 
 const IslandMetaData* IslandData::GetIslandMeta(int level) const {
-    auto it = islandMetadata.find(GetIslandMetaKey(level));
-    return it == islandMetadata.end() ? nullptr : &it->second;
+    return islandMetadata.Find(GetIslandMetaKey(level));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/OrderedDict.hpp"
 // Title data "islandData": island tuning and one meta entry per island.
 #include <map>
 #include <string>
@@ -19,7 +20,7 @@ struct IslandData {
     int maxShieldLimit = 0;
     int maxCannonLimit = 0;
     /// "island{level}" -> meta.
-    std::map<std::string, IslandMetaData, std::less<>> islandMetadata;
+    OrderedDict<IslandMetaData> islandMetadata;  // the islands in their order
 
     /// "island" followed by the level ("island3").
     static std::string GetIslandMetaKey(int level);

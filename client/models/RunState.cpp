@@ -1,5 +1,7 @@
 #include "client/models/RunState.hpp"
 
+#include "client/models/AddressLocationGame.hpp"
+#include "client/models/AddressLocationMenu.hpp"
 #include "client/models/CurrencyNotificationHook.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/NotificationDisplayer.hpp"
@@ -88,6 +90,8 @@ void ResetRunStateForTests() {
     NotificationDisplayer::DNotificationRecieve.Clear();
     CurrencyNotificationHook::CheckNotifTicket = nullptr;
     CurrencyNotificationHook::CheckNotifAdsSlot = nullptr;
+    AddressLocationGame::Reset();
+    AddressLocationMenu::Reset();
     ResetDataCenter();
     ResetTemporaryData();
 }

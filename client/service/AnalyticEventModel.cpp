@@ -256,5 +256,7 @@ void AnalyticEventModel::SendPushNotificationTrackerData(const std::string& play
                                                          const std::string& timestamp) {
     DebugLine(fmt::format("SendPushNotificationTrackerData called with playerId={0}, type={1}, timestamp={2}", playerId, type,
                           timestamp));
-    Send("push_notification_tracker", {{"player_id", playerId}, {"type", type}, {"timestamp", timestamp}});
+    // Like every event but the two that name another player, it carries the
+    // signed-in player; the id given is only logged.
+    Send("push_notification_tracker", {{"player_id", SignedInPlayer()}, {"type", type}, {"timestamp", timestamp}});
 }

@@ -48,6 +48,11 @@ public:
                                           const std::string& placement, int64_t value);
     static void SendBrandAnalyticFirebase(const std::string& eventName, const std::string& brandName,
                                           const std::string& placement, double value);
+    /// A whole count, sent as a 64-bit integer.
+    static void SendBrandAnalyticFirebase(const std::string& eventName, const std::string& brandName,
+                                          const std::string& placement, int value) {
+        SendBrandAnalyticFirebase(eventName, brandName, placement, static_cast<int64_t>(value));
+    }
     static void SendRaidAttackTrackerData(const std::string& status);
     static void SendRaidDefendTrackerData(const std::string& status);
     static void SendLoginTrackerData();
@@ -68,6 +73,8 @@ public:
     static void SendGameMissionCompletionData(const std::string& missionId, int64_t missionDay);
     static void SendGameMissionFullCompletionData(const std::string& gameId);
     static void SendDailyMissionCompletionData(int64_t missionDay);
+    /// Carries the signed-in player, as every event but resource_change and
+    /// match_result; `playerId` is logged only.
     static void SendPushNotificationTrackerData(const std::string& playerId, const std::string& type,
                                                 const std::string& timestamp);
 };

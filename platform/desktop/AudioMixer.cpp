@@ -82,6 +82,7 @@ void AudioMixer::Mix(float* out, int frames) {
         const int64_t length = pcm.frames();
         // A negative pitch plays backwards; zero holds the voice silent in place.
         const double step = static_cast<double>(v.pitch) * pcm.sampleRate / rate_;
+        if (step == 0.0) continue;
         bool finished = false;
         for (int f = 0; f < frames && !finished; ++f) {
             if (v.position < 0 || v.position >= static_cast<double>(length)) {

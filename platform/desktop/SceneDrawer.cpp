@@ -1,5 +1,7 @@
 #include "platform/desktop/SceneDrawer.hpp"
 
+#include "platform/engine/SortingLayers.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -152,12 +154,14 @@ void SceneDrawer::DrawWorldUpTo(int layer, int order, bool everything) {
     for (;;) {
         const bool haveSprite = nextSprite_ < sprites_.size() &&
                                 below(sprites_[nextSprite_]->sortingLayerID(), sprites_[nextSprite_]->sortingOrder);
-        const bool haveText = nextTextMesh_ < textMeshes_.size() && below(0, textMeshes_[nextTextMesh_]->sortingOrder);
+        // World texts draw on the Default layer.
+        const int textLayer = engine::SortingLayers::DrawIndexOf("Default");
+        const bool haveText = nextTextMesh_ < textMeshes_.size() && below(textLayer, textMeshes_[nextTextMesh_]->sortingOrder);
         if (!haveSprite && !haveText) break;
         bool spriteFirst = haveSprite;
         if (haveSprite && haveText) {
             const render::SpriteRenderer* s = sprites_[nextSprite_];
-            const int tl = 0, to = textMeshes_[nextTextMesh_]->sortingOrder;
+            const int tl = textLayer, to = textMeshes_[nextTextMesh_]->sortingOrder;
             spriteFirst = s->sortingLayerID() < tl || (s->sortingLayerID() == tl && s->sortingOrder <= to);
         }
         if (spriteFirst) DrawSprite(*sprites_[nextSprite_++]);
@@ -644,9 +648,10 @@ void SceneDrawer::DrawText(const ui::Text& text, const Node& node) {
         return best;
     });
     ++stats_.texts;
-    // Tag colours keep their own hue but take the widget's tint and the groups' alpha.
+    // Tag colours keep their own hue but take the widget's tint, its colour's
+    // alpha and the groups' alpha.
     Color tint = text.rendererColor;
-    tint.a *= ui::CanvasGroup::EffectiveAlpha(text.gameObject());
+    tint.a *= text.color.a * ui::CanvasGroup::EffectiveAlpha(text.gameObject());
     const bool clip = text.overflow != ui::TextOverflow::Overflow;
     if (clip) PushClip(node.frame);
     const Vector2 topLeft = canvasMap_.ToWindow(mapping_, {r.x, r.yMax()});

@@ -100,6 +100,8 @@ void SdlEventRouter::Handle(const SDL_Event& e) {
             if (signals_.focus) signals_.focus(true);
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A button held while the window loses focus never sees its release.
+            touches_.CancelAll();
             if (signals_.focus) signals_.focus(false);
             return;
         default: return;

@@ -182,7 +182,7 @@ bool Accepts(NrbfBinaryType declared, NrbfRecordType t) {
 
 class Parser {
 public:
-    explicit Parser(std::span<const uint8_t> bytes) : in_(bytes) {}
+    explicit Parser(std::span<const uint8_t> bytes) : in_(bytes), inputSize_(bytes.size()) {}
 
     void Parse() {
         if (in_.U8("header") != static_cast<uint8_t>(NrbfRecordType::SerializedStreamHeader))
@@ -462,6 +462,7 @@ private:
     }
 
     Cursor in_;
+    size_t inputSize_ = 0;
     int32_t rootId_ = 0;
     std::unordered_map<int32_t, GraphObject> objects_;
     std::unordered_map<int32_t, size_t> layoutOfClass_;
@@ -538,6 +539,15 @@ NrbfListResult Parser::InterpretList() const {
     if (array->element.binaryType == NrbfBinaryType::Primitive) return Other("a list of primitives");
     if (count > array->length) return Damaged("list size beyond its array");
 
+    // Shared texts and layouts are copied into every entry that uses them; a
+    // file made of many references to one large text must not turn a few
+    // kilobytes into gigabytes.
+    size_t budget = 4 * inputSize_ + 65536;
+    auto spend = [&budget](size_t bytes) {
+        if (bytes > budget) return false;
+        budget -= bytes;
+        return true;
+    };
     int32_t present = 0;
     for (const auto& [index, value] : array->items) {
         if (index >= count) break;
@@ -546,11 +556,14 @@ NrbfListResult Parser::InterpretList() const {
         if (!entry) return Other("element " + std::to_string(index) + " is not a class record");
         const Layout& entryLayout = layouts_[entry->layout];
         NrbfClassRecord record;
+        if (!spend(entryLayout.name.size() + 64)) return Damaged("the list expands far beyond the file's size");
         record.typeName = entryLayout.name;
         record.members.reserve(entry->values.size());
         for (size_t m = 0; m < entry->values.size(); ++m) {
             const NrbfValue& v = entry->values[m];
             const auto* text = v.Kind() == NrbfValueKind::Object ? std::get_if<StringObject>(Find(v.ObjectId())) : nullptr;
+            if (!spend(entryLayout.memberNames[m].size() + (text ? text->text.size() : 0) + 32))
+                return Damaged("the list expands far beyond the file's size");
             record.members.push_back({entryLayout.memberNames[m], text ? NrbfValue::String(text->text) : v});
         }
         result.elements.push_back(std::move(record));

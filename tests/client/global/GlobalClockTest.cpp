@@ -91,6 +91,17 @@ TEST_F(GlobalClockTest, ABackgroundSpellAddsItsLengthOnceAndLowersTheCountersOnc
     EXPECT_EQ(TemporaryData::delay_GetFriendList, 28);
 }
 
+TEST_F(GlobalClockTest, AValueWrittenFromOutsideBecomesTheNewAnchor) {
+    global->StartServerClock();
+    RunFor(2.5);
+    const DateTime set = DateTime(2030, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+    DataCenter::serverTime = set;
+    RunFor(1.0);
+    EXPECT_EQ(DataCenter::serverTime, set) << "the step that notices it takes it as its anchor";
+    RunFor(3.0);
+    EXPECT_EQ((DataCenter::serverTime - set).TotalSeconds(), 3.0) << "and counts on from it";
+}
+
 TEST_F(GlobalClockTest, BeforeTheClockRunsABackgroundSpellIsAddedToTheClock) {
     const DateTime seeded = engine::DeviceClock::UtcNow();
     DataCenter::serverTime = seeded;  // the splash seeds it

@@ -321,8 +321,6 @@ TEST_F(HistoryBackupManagerTest, DamagedFileKeepsTheJournalAndIsOnlyReplacedByTh
     GameObject::Destroy(GameObject::Find("Seeder"));
     Step();
     const Bytes valid = ReadFile(JournalPath());
-    Bytes flipped = valid;
-    flipped[flipped.size() / 2] ^= 0xFF;
     Bytes huge(5u << 20, 0);
     std::vector<std::pair<std::string, Bytes>> cases{{"garbage", {'P', 'K', 3, 4}},
                                                     {"empty file", {}},

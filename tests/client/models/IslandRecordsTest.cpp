@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "client/models/TitleDataJson.hpp"
@@ -12,6 +15,8 @@ TEST(IslandTitleRecord, ParsesTuningAndMetaPerIsland) {
         "islandMetadata": {
           "island0": {"islandName": "Pulau 1", "islandSubName": "Sabang", "islandCost": 0, "islandLevel": 0,
                       "islandBaseRegen": 1, "islandStorage": 50},
+          "island2": {"islandName": "Pulau 3", "islandSubName": "Lombok", "islandCost": 90, "islandLevel": 2},
+          "island10": {"islandName": "Pulau 11", "islandSubName": "Papua", "islandCost": 900, "islandLevel": 10},
           "island1": {"islandName": "Pulau 2", "islandSubName": "Bali", "islandCost": 40, "islandLevel": 1,
                       "islandBaseRegen": 2, "islandStorage": 80}}})",
                                         island, &error))
@@ -21,7 +26,11 @@ TEST(IslandTitleRecord, ParsesTuningAndMetaPerIsland) {
     ASSERT_NE(island.GetIslandMeta(1), nullptr);
     EXPECT_EQ(island.GetIslandMeta(1)->islandSubName, "Bali");
     EXPECT_EQ(island.GetIslandMeta(1)->islandCost, 40);
-    EXPECT_EQ(island.GetIslandMeta(2), nullptr);
+    EXPECT_EQ(island.GetIslandMeta(3), nullptr);
+    // The islands keep the order the title data gives them.
+    std::vector<std::string> order;
+    for (const auto& [key, meta] : island.islandMetadata) order.push_back(key);
+    EXPECT_EQ(order, (std::vector<std::string>{"island0", "island2", "island10", "island1"}));
 
     const size_t before = island.islandMetadata.size();
     EXPECT_FALSE(jsonrecord::ParseRecord(R"({"islandMetadata": {"island0": {"islandCost": "free"}}})", island, &error));

@@ -105,7 +105,7 @@ TEST_F(AnalyticEventModelTest, PlayerIdRules) {
 TEST_F(AnalyticEventModelTest, CatalogueShapes) {
     DataCenter::playerInfo.friendsCount = 12;
     AnalyticEventModel::SendBrandAnalyticFirebase(AnalyticEventModel::EVNAME_BRAND_IMPRESS, "KopiKita",
-                                                  AnalyticEventModel::MEDIUM_MENU_HOME, int64_t{1});
+                                                  AnalyticEventModel::MEDIUM_MENU_HOME, 1);  // a plain int is a whole count
     AnalyticEventModel::SendBrandAnalyticFirebase(AnalyticEventModel::EVNAME_CAMP_EXPOSE, "KopiKita",
                                                   AnalyticEventModel::MEDIUM_CAMP_SCORE_PRIM, 2.75);
     AnalyticEventModel::SendFriendTrackerData();
@@ -132,7 +132,7 @@ TEST_F(AnalyticEventModelTest, CatalogueShapes) {
                                          {"coupon_player", "1234"},
                                          {"coupon_server", "1299"},
                                          {"match", int64_t{2}}}));
-    EXPECT_EQ(Events()[7].parameters, P({{"player_id", "P9"}, {"type", "promo"}, {"timestamp", "1798264800"}}));
+    EXPECT_EQ(Events()[7].parameters, P({{"player_id", "SELF01"}, {"type", "promo"}, {"timestamp", "1798264800"}}));
 }
 
 TEST_F(AnalyticEventModelTest, ProfileTrackerSkipsEmptyValuesAndMasksTheDebugLine) {
@@ -165,6 +165,13 @@ TEST(PersonalDataMaskTest, MasksContactsAndTokensOnly) {
         // Timestamps, account ids and amounts stay readable.
         {"timestamp=1798264800, playerId=A1B2C3D4E5F60789, value=081", "timestamp=1798264800, playerId=A1B2C3D4E5F60789, value=081"},
         {"id 08123456789ABCDE", "id 08123456789ABCDE"},
+        // Numbers typed with separators are masked too.
+        {"phone=0812-3456-7890", "phone=************90"},
+        {"phone 0812 3456 7890.", "phone ************90."},
+        {"phone=+62 812 3456 7890", "phone=***************90"},
+        // Long readable names stay; long tokens of other shapes go.
+        {"source=EVENT_RAMADHAN_2026_PlatinumTier_BoxJumpHero", "source=EVENT_RAMADHAN_2026_PlatinumTier_BoxJumpHero"},
+        {"push ya29_a0AfH6SMBx3kQ2p9nL7vT4cR8wE1yU5iO0aS", "push ***"},
     };
     for (const auto& c : cases) EXPECT_EQ(PersonalDataMask::Mask(c.in), c.out) << c.in;
 }

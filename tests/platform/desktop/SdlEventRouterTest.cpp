@@ -141,13 +141,18 @@ TEST_F(SdlEventRouterTest, MinimiseAndRestorePauseOnceAndFocusAndCloseAreSignall
     EXPECT_EQ(signals, (std::vector<std::string>{"blur", "pause", "resume", "focus", "close", "close"}));
 }
 
-TEST_F(SdlEventRouterTest, MinimisingCancelsAHeldPointer) {
-    router.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5));
-    router.TakeFrameTouches();
-    router.Handle(Window(SDL_WINDOWEVENT_MINIMIZED));
-    auto f = router.TakeFrameTouches();
-    ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].phase, TouchPhase::Canceled);
+TEST_F(SdlEventRouterTest, MinimisingOrLosingFocusCancelsAHeldPointer) {
+    for (Uint8 event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        router.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5));
+        router.TakeFrameTouches();
+        router.Handle(Window(event));
+        auto f = router.TakeFrameTouches();
+        ASSERT_EQ(f.size(), 1u) << static_cast<int>(event);
+        EXPECT_EQ(f[0].phase, TouchPhase::Canceled) << static_cast<int>(event);
+        router.Handle(Window(SDL_WINDOWEVENT_RESTORED));
+        router.Handle(Mouse(SDL_MOUSEBUTTONUP, 5, 5));
+        router.TakeFrameTouches();
+    }
 }
 
 } // namespace

@@ -346,3 +346,30 @@ TEST(NrbfReader, RefusesDamagedAndHostileStreams) {
         EXPECT_TRUE(read.elements.empty()) << c.name;
     }
 }
+
+namespace {
+
+// Many small entries that all point at one large shared text: read naively,
+// a few hundred kilobytes would grow into gigabytes.
+TEST(NrbfReader, RefusesAListThatExpandsFarBeyondItsFile) {
+    using nrbf_fixtures::SampleListName;
+    const int entries = 20000;
+    ByteBuilder b;
+    b.Header(1).Library(2, "L");
+    b.ListRecord(1, SampleListName("L"), "Sample", 2).Ref(3).I32(entries).I32(0);
+    b.U8(7).I32(3).U8(0).I32(1).I32(entries).U8(4).Str("Sample").I32(2);
+    for (int i = 0; i < entries; ++i) b.Ref(10 + i);
+    b.Text(5, std::string(50000, 'x'));
+    b.SampleClass(10, 2).U8(0).I32(1).Ref(5).U32(1).Null();
+    for (int i = 1; i < entries; ++i) {
+        b.U8(1).I32(10 + i).I32(10);
+        b.U8(0).I32(1).Ref(5).U32(1).Null();
+    }
+    b.End();
+    const NrbfListResult result = NrbfReader::ReadList(b.bytes);
+    EXPECT_EQ(result.status, NrbfListStatus::Damaged) << Describe(result);
+    EXPECT_NE(result.reason.find("expands"), std::string::npos) << result.reason;
+    EXPECT_TRUE(result.elements.empty());
+}
+
+} // namespace

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "client/models/DataCenter.hpp"
-#include "client/service/FirebaseServices.hpp"
+#include "client/global/GlobalScriptScene.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/services/AuthMailDomain.hpp"
-#include "ServiceTestFixture.hpp"
+#include "tests/client/global/GlobalFixture.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace {
@@ -15,17 +15,14 @@ namespace {
 using services::AuthErrorCode;
 using services::AuthService;
 
-class FirebaseServicesTest : public ServiceTest {
+class GlobalFirebaseTest : public global_test::GlobalFixture {
 protected:
-    FirebaseServicesTest() {
+    GlobalFirebaseTest() {
         DataCenter::playerInfo.playfabID = kAccountId;
-        auto* object = engine::GameObject::Create("GlobalScriptScene");
-        firebase = object->AddComponent<FirebaseServices>();
+        firebase = CreateGlobal();
     }
 
-    void Init() {
-        firebase->InitFirebaseAuth([this]() { clockStarts++; });
-    }
+    void Init() { firebase->InitFirebaseAuth(); }
     static void UseAuth(bool on, std::string url = "") {
         ConfigVariable config;
         config.useFirebaseAuth = on;
@@ -36,23 +33,24 @@ protected:
     static std::string Email() { return std::string(kAccountId) + "@" + std::string(services::kAuthMailDomain); }
 
     static constexpr const char* kAccountId = "A1B2C3D4E5F60789";
-    FirebaseServices* firebase = nullptr;
-    int clockStarts = 0;
+    GlobalScriptScene* firebase = nullptr;
 };
 
-TEST_F(FirebaseServicesTest, InitHooksUpServicesAndMirrorsAnExistingUser) {
+TEST_F(GlobalFirebaseTest, InitHooksUpServicesAndMirrorsAnExistingUser) {
     Auth().CreateUserWithEmailAndPasswordAsync(Email(), kAccountId);
     Frames(1);
     ASSERT_TRUE(Auth().CurrentUser());
 
+    EXPECT_FALSE(firebase->IsServerClockRunning());
     Init();
-    EXPECT_EQ(clockStarts, 1);
+    EXPECT_TRUE(firebase->IsServerClockRunning()) << "the clock starts inside the call";
     EXPECT_EQ(firebase->fbAuth, &Auth());
     EXPECT_EQ(firebase->fbUser, Auth().CurrentUser());
     EXPECT_EQ(Auth().StateChangedListenerCount(), 1u);
     EXPECT_EQ(services::PushMessaging::DefaultInstance().MessageListenerCount(), 1u);
 
-    firebase->SignOut();
+    // Logout and account switching sign out through fbAuth.
+    firebase->fbAuth->SignOut();
     Frames(2);
     EXPECT_FALSE(firebase->fbUser);
 
@@ -62,7 +60,7 @@ TEST_F(FirebaseServicesTest, InitHooksUpServicesAndMirrorsAnExistingUser) {
     EXPECT_EQ(services::PushMessaging::DefaultInstance().MessageListenerCount(), 0u);
 }
 
-TEST_F(FirebaseServicesTest, DatabaseRootFromTheConfiguredAddress) {
+TEST_F(GlobalFirebaseTest, DatabaseRootFromTheConfiguredAddress) {
     Init();
     UseAuth(false);
     firebase->InitRealtimeDatabase();
@@ -84,7 +82,7 @@ TEST_F(FirebaseServicesTest, DatabaseRootFromTheConfiguredAddress) {
     EXPECT_FALSE(firebase->fbUser);
 }
 
-TEST_F(FirebaseServicesTest, NewAccountIsCreatedWithinOneRun) {
+TEST_F(GlobalFirebaseTest, NewAccountIsCreatedWithinOneRun) {
     testing_support::LogCapture log;
     Init();
     UseAuth(true);
@@ -104,7 +102,7 @@ TEST_F(FirebaseServicesTest, NewAccountIsCreatedWithinOneRun) {
     EXPECT_FALSE(again->IsFaulted());
 }
 
-TEST_F(FirebaseServicesTest, FailedAttemptsStopAfterTheBudget) {
+TEST_F(GlobalFirebaseTest, FailedAttemptsStopAfterTheBudget) {
     Init();
     UseAuth(true);
     Auth().ScriptFailure(AuthService::Operation::SignIn, {static_cast<int>(AuthErrorCode::NetworkRequestFailed), "offline"}, 100);
@@ -119,7 +117,7 @@ TEST_F(FirebaseServicesTest, FailedAttemptsStopAfterTheBudget) {
     EXPECT_EQ(Auth().SignInRequests().size(), 5u);
 }
 
-TEST_F(FirebaseServicesTest, FailedCreationRetriesFromTheWait) {
+TEST_F(GlobalFirebaseTest, FailedCreationRetriesFromTheWait) {
     Init();
     UseAuth(true);
     Auth().ScriptFailure(AuthService::Operation::CreateUser, {static_cast<int>(AuthErrorCode::Failure), "quota"}, 1);
@@ -128,6 +126,29 @@ TEST_F(FirebaseServicesTest, FailedCreationRetriesFromTheWait) {
     EXPECT_EQ(Auth().SignInRequests().size(), 2u);
     EXPECT_EQ(Auth().CreateUserRequests().size(), 2u);
     EXPECT_EQ(firebase->_firebaseRepeatCounter, 4);
+}
+
+TEST_F(GlobalFirebaseTest, ALaterCopyOfTheServiceObjectLeavesOneSetOfListeners) {
+    Init();
+    CreateGlobal();
+    Step();
+    EXPECT_EQ(GlobalScriptScene::Instance.Get(), firebase);
+    EXPECT_EQ(Auth().StateChangedListenerCount(), 1u);
+    EXPECT_EQ(services::PushMessaging::DefaultInstance().MessageListenerCount(), 1u);
+}
+
+TEST_F(GlobalFirebaseTest, TheCredentialProviderDecidesTheAccount) {
+    struct Fixed final : IAuthCredentialProvider {
+        AuthCredentials CredentialsFor(std::string_view) const override {
+            return {"someone@" + std::string(services::kAuthMailDomain), "long-random-secret"};
+        }
+    };
+    firebase->SetCredentialProvider(std::make_shared<Fixed>());
+    Init();
+    UseAuth(true);
+    firebase->InitRealtimeDatabase();
+    ASSERT_TRUE(RunUntil([&] { return firebase->fbUser.has_value(); }, 200, 0.02));
+    EXPECT_EQ(Auth().SignInRequests(), std::vector<std::string>{"someone@" + std::string(services::kAuthMailDomain)});
 }
 
 TEST(AccountIdCredentialProviderTest, DerivesTheLegacyAccount) {

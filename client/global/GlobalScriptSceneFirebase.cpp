@@ -1,14 +1,15 @@
-#include "client/service/FirebaseServices.hpp"
-
+// The authentication service, the realtime database and push messages that
+// the run-wide object holds for the whole run.
+#include "client/global/GlobalScriptScene.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/engine/Log.hpp"
 
-void FirebaseServices::InitFirebaseAuth(const std::function<void()>& startClockRoutine) {
+void GlobalScriptScene::InitFirebaseAuth() {
     auto& messaging = services::PushMessaging::DefaultInstance();
     if (messageListener_) messaging.RemoveMessageReceived(messageListener_);
     messageListener_ = messaging.AddMessageReceived([this](const services::PushMessage& m) { OnMessageReceived(m); });
 
-    if (startClockRoutine) startClockRoutine();
+    StartServerClock();
 
     if (fbAuth && authStateListener_) fbAuth->RemoveStateChanged(authStateListener_);
     fbAuth = &services::AuthService::DefaultInstance();
@@ -16,15 +17,15 @@ void FirebaseServices::InitFirebaseAuth(const std::function<void()>& startClockR
     AuthStateChanged();
 }
 
-void FirebaseServices::AuthStateChanged() {
+void GlobalScriptScene::AuthStateChanged() {
     if (!fbAuth) return;
     const auto& current = fbAuth->CurrentUser();
     if (current != fbUser) fbUser = current;
 }
 
-void FirebaseServices::OnMessageReceived(const services::PushMessage&) {}
+void GlobalScriptScene::OnMessageReceived(const services::PushMessage&) {}
 
-void FirebaseServices::InitRealtimeDatabase() {
+void GlobalScriptScene::InitRealtimeDatabase() {
     const std::string& url = DataCenter::urlDefinition.URL_FIREBASE_RTDB;
     fbData = url.empty() ? &services::RealtimeDatabase::DefaultInstance() : &services::RealtimeDatabase::GetInstance(url);
     fbData->SetPersistenceEnabled(false);
@@ -32,9 +33,9 @@ void FirebaseServices::InitRealtimeDatabase() {
     if (DataCenter::Config().useFirebaseAuth) LoginFirebaseAuth();
 }
 
-void FirebaseServices::LoginFirebaseAuth() { StartCoroutine(EnumLoginFirebaseAuth()); }
+void GlobalScriptScene::LoginFirebaseAuth() { StartCoroutine(EnumLoginFirebaseAuth()); }
 
-engine::Routine FirebaseServices::EnumLoginFirebaseAuth() {
+engine::Routine GlobalScriptScene::EnumLoginFirebaseAuth() {
     while (true) {
         co_await engine::WaitForSeconds(1.0f);
         if (--_firebaseRepeatCounter <= 0) co_return;
@@ -62,18 +63,6 @@ engine::Routine FirebaseServices::EnumLoginFirebaseAuth() {
     }
 }
 
-void FirebaseServices::SignOut() {
-    if (fbAuth) fbAuth->SignOut();
-}
-
-void FirebaseServices::SetCredentialProvider(std::shared_ptr<const IAuthCredentialProvider> provider) {
+void GlobalScriptScene::SetCredentialProvider(std::shared_ptr<const IAuthCredentialProvider> provider) {
     if (provider) credentialProvider_ = std::move(provider);
-}
-
-void FirebaseServices::OnDestroy() {
-    if (fbAuth && authStateListener_) fbAuth->RemoveStateChanged(authStateListener_);
-    fbAuth = nullptr;
-    authStateListener_ = 0;
-    if (messageListener_) services::PushMessaging::DefaultInstance().RemoveMessageReceived(messageListener_);
-    messageListener_ = 0;
 }
