@@ -68,8 +68,14 @@ void SceneCatalog::Begin(const std::shared_ptr<SceneLoadHandle>& handle) {
     }
     handle->engineLoad_->allowSceneActivation = handle->activateOnLoad_;
     std::weak_ptr<int> alive = alive_;
-    handle->engineLoad_->OnCompleted([this, alive, handle](engine::AsyncOperation& op) {
-        if (alive.expired()) return;
+    // The catalogue keeps the load while the engine has it; the callback holds
+    // it weakly, since the handle owns the engine's load and so the callback.
+    inFlight_.push_back(handle);
+    std::weak_ptr<SceneLoadHandle> weak = handle;
+    handle->engineLoad_->OnCompleted([this, alive, weak](engine::AsyncOperation& op) {
+        auto handle = weak.lock();
+        if (alive.expired() || !handle) return;
+        std::erase(inFlight_, handle);
         if (op.Status() == engine::AsyncStatus::Succeeded) OnActivated(handle);
         else handle->Fail(op.Error());
     });
@@ -114,6 +120,7 @@ void SceneCatalog::ClearLoadFailure(std::string_view key) { failures_.erase(std:
 void SceneCatalog::Reset() {
     scenes_.clear();
     failures_.clear();
+    inFlight_.clear();
     live_.reset();
     alive_ = std::make_shared<int>(0);
     loadDelayFrames_ = 0;

@@ -18,6 +18,7 @@
 // Main-thread only.
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -90,6 +91,7 @@ private:
     std::unordered_map<std::string, std::function<void()>> scenes_;
     std::unordered_map<std::string, std::string> failures_;
     std::shared_ptr<SceneLoadHandle> live_;
+    std::vector<std::shared_ptr<SceneLoadHandle>> inFlight_; // loads the engine holds
     std::shared_ptr<int> alive_;
     int loadDelayFrames_ = 0;
     size_t releases_ = 0;

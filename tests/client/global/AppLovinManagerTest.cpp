@@ -24,10 +24,10 @@ TEST_F(AppLovinManagerTest, InstanceIsTheRegisteredOneElseTheFirstFoundElseNone)
     AppLovinManager* manager = first->GetComponent<AppLovinManager>();
     EXPECT_EQ(AppLovinManager::Instance(), manager);
 
-    GameObject* copy = AppLovinManager::Template().Instantiate();
+    engine::Handle<GameObject> copy(AppLovinManager::Template().Instantiate());
     EXPECT_TRUE(log.Contains("AppLovinManager: another instance exists"));
     Step();
-    EXPECT_FALSE(engine::Handle<GameObject>(copy).IsValid()) << "a later copy destroys itself";
+    EXPECT_FALSE(copy.IsValid()) << "a later copy destroys itself";
     EXPECT_EQ(AppLovinManager::Instance(), manager);
 
     engine::SceneManager::RegisterScene("next", [] {});
