@@ -60,7 +60,9 @@ TEST_F(StartUpFlowTest, TheAppPassesTheSplashAndTheLoadingSceneOpensTheLogin) {
     ASSERT_TRUE(RunUntil([] { return GlobalScriptScene::Instance->IsActiveLoadingObject(); }, 60));
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_EQ(engine::Screen::vSyncCount(), 0);
-    EXPECT_LE((DataCenter::serverTime - utcAtChange).TotalSeconds(), 0.5) << "seeded with the device's UTC time";
+    const double seeded = (DataCenter::serverTime - utcAtChange).TotalSeconds();
+    EXPECT_GE(seeded, 0.0) << "seeded with the device's UTC time";
+    EXPECT_LE(seeded, 0.5) << "seeded with the device's UTC time";
     EXPECT_EQ(services::RemoteConfig::DefaultInstance().GetValue("example_key"), "default_value");
 
     ASSERT_TRUE(RunUntil([] { return Scene() == "scene_Loading"; }, 60));
