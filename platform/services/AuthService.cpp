@@ -1,11 +1,20 @@
 #include "platform/services/AuthService.hpp"
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include "platform/engine/MainThreadQueue.hpp"
 #include "platform/services/AuthMailDomain.hpp"
 
 namespace services {
+namespace {
+std::string Digest(const std::string& password) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(password.data(), password.size(), out, &length, EVP_sha256(), nullptr);
+    return std::string(reinterpret_cast<const char*>(out), length);
+}
+} // namespace
 
 void AuthTask::Complete(AuthUser user) {
     result_ = std::move(user);
@@ -69,20 +78,13 @@ AuthTaskHandle AuthService::SignInWithEmailAndPasswordAsync(const std::string& e
             error = *bad;
         } else if (auto it = accounts_.find(email); it == accounts_.end()) {
             error = {static_cast<int>(AuthErrorCode::UserNotFound), "There is no user record corresponding to this identifier."};
-        } else if (it->second.passwordDigest != std::hash<std::string>{}(password)) {
+        } else if (it->second.passwordDigest != Digest(password)) {
             error = {static_cast<int>(AuthErrorCode::WrongPassword), "The password is invalid."};
         } else {
             user = AuthUser{it->second.uid, email};
         }
     }
-    Deliver([this, task, user, error]() {
-        if (!user) {
-            task->Fault(error);
-            return;
-        }
-        SetUser(user);
-        task->Complete(*user);
-    });
+    Finish(task, user, error);
     return task;
 }
 
@@ -98,10 +100,15 @@ AuthTaskHandle AuthService::CreateUserWithEmailAndPasswordAsync(const std::strin
             error = {static_cast<int>(AuthErrorCode::EmailAlreadyInUse), "The email address is already in use by another account."};
         } else {
             const std::string uid = fmt::format("local-uid-{:06}", nextUid_++);
-            accounts_.emplace(email, Account{uid, std::hash<std::string>{}(password)});
+            accounts_.emplace(email, Account{uid, Digest(password)});
             user = AuthUser{uid, email};
         }
     }
+    Finish(task, user, error);
+    return task;
+}
+
+void AuthService::Finish(const AuthTaskHandle& task, std::optional<AuthUser> user, AuthError error) {
     Deliver([this, task, user, error]() {
         if (!user) {
             task->Fault(error);
@@ -110,7 +117,6 @@ AuthTaskHandle AuthService::CreateUserWithEmailAndPasswordAsync(const std::strin
         SetUser(user);
         task->Complete(*user);
     });
-    return task;
 }
 
 void AuthService::SignOut() {

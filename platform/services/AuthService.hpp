@@ -114,11 +114,13 @@ public:
 private:
     struct Account {
         std::string uid;
-        size_t passwordDigest;
+        std::string passwordDigest; // SHA-256: the service keeps no password
     };
     bool TakeScripted(Operation operation, AuthError& out);
     std::optional<AuthError> CheckAddress(const std::string& email, const std::string& password) const;
     void Deliver(std::function<void()> fn);
+    /// Completes `task` on a later frame: signed in as `user`, or faulted with `error`.
+    void Finish(const AuthTaskHandle& task, std::optional<AuthUser> user, AuthError error);
     void SetUser(std::optional<AuthUser> user);
 
     std::map<std::string, Account, std::less<>> accounts_;

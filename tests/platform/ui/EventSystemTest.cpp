@@ -37,6 +37,18 @@ protected:
         b->onClick.AddListener([clicks] { ++*clicks; });
         return b;
     }
+    // A vertical scroll view whose content holds one button row.
+    std::pair<ui::ScrollRect*, ui::Button*> ScrollListWithARow(int* clicks) {
+        ui::Canvas* canvas = ui::CreateCanvas("Canvas");
+        engine::GameObject* view = ui::CreateUIObject("List", canvas->transform(), {.sizeDelta = {400, 400}});
+        ui::CreateImage("Bg", view->transform(), ui::RectSpec::Stretch());
+        auto* scroll = view->AddComponent<ui::ScrollRect>();
+        scroll->horizontal = false;
+        scroll->movementType = ui::MovementType::Unrestricted;
+        engine::GameObject* content = ui::CreateUIObject("Content", view->transform(), {.sizeDelta = {400, 1000}});
+        scroll->content = ui::RectTransform::Of(content);
+        return {scroll, AddButton("Row", content->transform(), {.sizeDelta = {400, 100}}, clicks)};
+    }
 };
 
 TEST_F(UiEventSystem, ThePressedButtonKeepsThePointerUntilRelease) {
@@ -214,16 +226,8 @@ TEST_F(UiEventSystem, NonInteractableInactiveAndDisabledButtonsDoNotClick) {
 }
 
 TEST_F(UiEventSystem, ADragInAScrollViewTakesThePointerFromTheButton) {
-    ui::Canvas* canvas = ui::CreateCanvas("Canvas");
-    engine::GameObject* view = ui::CreateUIObject("List", canvas->transform(), {.sizeDelta = {400, 400}});
-    ui::CreateImage("Bg", view->transform(), ui::RectSpec::Stretch());
-    auto* scroll = view->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Unrestricted;
-    engine::GameObject* content = ui::CreateUIObject("Content", view->transform(), {.sizeDelta = {400, 1000}});
-    scroll->content = ui::RectTransform::Of(content);
     int clicks = 0;
-    ui::Button* row = AddButton("Row", content->transform(), {.sizeDelta = {400, 100}}, &clicks);
+    auto [scroll, row] = ScrollListWithARow(&clicks);
     row->gameObject()->AddComponent<PointerProbe>(&log, Down | Up | Click);
 
     EXPECT_TRUE(EventSystem::Drag(row->gameObject(), {0, 0}, {0, 150}, 5)) << "the scroll view above takes the drag";
@@ -247,16 +251,8 @@ private:
 };
 
 TEST_F(UiEventSystem, AComponentTakesOnlyThePointerEventsItsTypeHandles) {
-    ui::Canvas* canvas = ui::CreateCanvas("Canvas");
-    engine::GameObject* view = ui::CreateUIObject("List", canvas->transform(), {.sizeDelta = {400, 400}});
-    ui::CreateImage("Bg", view->transform(), ui::RectSpec::Stretch());
-    auto* scroll = view->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Unrestricted;
-    engine::GameObject* content = ui::CreateUIObject("Content", view->transform(), {.sizeDelta = {400, 1000}});
-    scroll->content = ui::RectTransform::Of(content);
     int clicks = 0;
-    ui::Button* row = AddButton("Row", content->transform(), {.sizeDelta = {400, 100}}, &clicks);
+    auto [scroll, row] = ScrollListWithARow(&clicks);
     auto* feedback = row->gameObject()->AddComponent<PressFeedback>(&log);
     EXPECT_TRUE(feedback->HandlesPointer());
     EXPECT_EQ(ui::HandledPointerEvents(*feedback), Down | Up);
