@@ -9,17 +9,14 @@
 
 #include "platform/engine/Application.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/Input.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/engine/MainThreadQueue.hpp"
 #include "platform/engine/Random.hpp"
-#include "platform/engine/Screen.hpp"
-#include "platform/engine/SortingLayers.hpp"
 #include "platform/storage/ProtectedKeyStore.hpp"
 #include "platform/storage/SettingsStore.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/desktop/DesktopApp.hpp"
 #include "platform/engine/DeviceClock.hpp"
+#include "platform/engine/EngineStatics.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/login/ClientScenes.hpp"
@@ -144,13 +141,7 @@ int RunClient(const CommandLine& options) {
 }
 
 void ResetForTests() {
-    // Engine.
-    engine::Application::ResetForTests();
-    engine::Screen::ResetForTests();
-    engine::SortingLayers::ResetForTests();
-    engine::Input::ResetForTests();
-    engine::Random::InitState(1234);
-    engine::MainThreadQueue::Main().Clear();
+    engine::ResetEngineStaticsForTests();
     // Device.
     storage::SettingsStore::UseInMemoryDevice();
     storage::ProtectedKeyStore::UseInMemoryDevice();

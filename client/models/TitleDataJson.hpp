@@ -55,28 +55,6 @@
 #include "client/models/VoucherRedeemFirebase.hpp"
 #include "client/models/VoucherReward.hpp"
 
-/// Objects keyed by id whose order carries no meaning; an entry that does not
-/// convert fails the whole object, naming its key.
-template <class T>
-void from_json_value(const Json& j, std::map<std::string, T, std::less<>>& out) {
-    jsonrecord::RequireObject(j, "dictionary");
-    std::map<std::string, T, std::less<>> fresh;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        T value{};
-        if (!it.value().is_null()) {
-            try {
-                jsonrecord::from_json_value(it.value(), value);
-            } catch (const JsonRecordError& e) {
-                throw JsonRecordError("[" + it.key() + "]" + (e.what()[0] == '.' ? "" : ": ") + e.what());
-            } catch (const nlohmann::json::exception& e) {
-                throw JsonRecordError("[" + it.key() + "]: " + e.what());
-            }
-        }
-        fresh.insert_or_assign(it.key(), std::move(value));
-    }
-    out = std::move(fresh);
-}
-
 namespace content {
 inline void to_json(Json& j, const SpriteRef& v) { j = v.key; }
 inline void from_json(const Json& j, SpriteRef& v) {
@@ -134,7 +112,7 @@ inline bool ParseGameScheduleList(std::string_view text, EventScheduleZeltoV2& s
         return false;
     }
     try {
-        if (!j.is_null()) from_json_value(j, list);
+        if (!j.is_null()) jsonrecord::from_json_value(j, list);
     } catch (const std::exception& e) {
         if (error) *error = std::string("eventSchedule") + e.what();
         return false;

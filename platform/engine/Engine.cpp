@@ -177,26 +177,23 @@ void Engine::SetApplicationPause(bool paused) {
     Application::SetPauseState(paused);
     // The time spent in the background is not a frame step.
     if (!paused) lastClock_ = clock_->NowMicros();
-    const std::vector<GameObject*> snapshot = objects_;
-    for (GameObject* go : snapshot) {
-        if (!Object::Resolve(go->HandleIndex(), go->HandleGeneration())) continue;
-        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
-        for (size_t i = 0; i < go->components_.size(); ++i) {
-            Component* c = go->components_[i].get();
-            if (c->awoken_ && c->enabled_ && !c->destroyPending_) c->OnApplicationPause(paused);
-        }
-    }
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
     Application::SetFocusState(focused);
-    const std::vector<GameObject*> snapshot = objects_;
-    for (GameObject* go : snapshot) {
-        if (!Object::Resolve(go->HandleIndex(), go->HandleGeneration())) continue;
-        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+    // Handles: a callback may destroy objects or create new ones.
+    std::vector<Handle<GameObject>> snapshot(objects_.begin(), objects_.end());
+    for (const auto& handle : snapshot) {
+        GameObject* go = handle.Get();
+        if (!go || go->destroyPending_ || !go->activeInHierarchy_) continue;
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (c->awoken_ && c->enabled_ && !c->destroyPending_) c->OnApplicationFocus(focused);
+            if (c->awoken_ && c->enabled_ && !c->destroyPending_) fn(*c);
         }
     }
 }

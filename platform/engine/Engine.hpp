@@ -128,6 +128,8 @@ public:
     void RemoveSceneListener(int id);
 
 private:
+    /// Awake, enabled components of active objects, in creation order.
+    void ForEachLiveComponent(const std::function<void(Component&)>& fn);
     void AdvanceClocks();
     void RunStarts();
     void RunFixedSteps();

@@ -35,6 +35,13 @@ template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
 void from_json_value(const Json& j, T& out);
+/// Objects keyed by id whose order carries no meaning.
+template <class T>
+void from_json_value(const Json& j, std::map<std::string, T, std::less<>>& out);
+/// Reads each member of the object `j` as a T (null: the zero T) and hands it
+/// to `insert(key, value)`; an entry that does not convert fails, naming its key.
+template <class T, class Insert>
+void ReadEntries(const Json& j, Insert&& insert);
 
 /// Reads `j[key]` into `out` following the record rules above.
 template <class T>
@@ -78,6 +85,31 @@ inline void RequireObject(const Json& j, const char* record) {
     if (!j.is_object()) throw JsonRecordError(std::string(record) + ": expected an object, got " + j.type_name());
 }
 
+template <class T, class Insert>
+void ReadEntries(const Json& j, Insert&& insert) {
+    RequireObject(j, "dictionary");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        T value{};
+        if (!it.value().is_null()) {
+            try {
+                from_json_value(it.value(), value);
+            } catch (const JsonRecordError& e) {
+                throw JsonRecordError("[" + it.key() + "]" + (e.what()[0] == '.' ? "" : ": ") + e.what());
+            } catch (const nlohmann::json::exception& e) {
+                throw JsonRecordError("[" + it.key() + "]: " + e.what());
+            }
+        }
+        insert(it.key(), std::move(value));
+    }
+}
+
+template <class T>
+void from_json_value(const Json& j, std::map<std::string, T, std::less<>>& out) {
+    std::map<std::string, T, std::less<>> fresh;
+    ReadEntries<T>(j, [&](const std::string& key, T value) { fresh.insert_or_assign(key, std::move(value)); });
+    out = std::move(fresh);
+}
+
 } // namespace jsonrecord
 
 template <class T>
@@ -88,21 +120,8 @@ void to_json(Json& j, const OrderedDict<T>& dict) {
 
 template <class T>
 void from_json(const Json& j, OrderedDict<T>& dict) {
-    jsonrecord::RequireObject(j, "dictionary");
     OrderedDict<T> fresh;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        T value{};
-        if (!it.value().is_null()) {
-            try {
-                jsonrecord::from_json_value(it.value(), value);
-            } catch (const JsonRecordError& e) {
-                throw JsonRecordError("[" + it.key() + "]" + e.what());
-            } catch (const nlohmann::json::exception& e) {
-                throw JsonRecordError("[" + it.key() + "]: " + e.what());
-            }
-        }
-        fresh.Set(it.key(), std::move(value));
-    }
+    jsonrecord::ReadEntries<T>(j, [&](const std::string& key, T value) { fresh.Set(key, std::move(value)); });
     dict = std::move(fresh);
 }
 
