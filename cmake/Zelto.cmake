@@ -6,7 +6,6 @@
 #   zelto_test(<target> SOURCES ... DEPS ...)
 #       one gtest executable per area; each test case becomes a ctest entry.
 
-include(${CMAKE_CURRENT_LIST_DIR}/ZeltoOptionalDeps.cmake)
 set(ZELTO_ROOT ${CMAKE_SOURCE_DIR})
 
 function(zelto_warnings target)
@@ -15,11 +14,6 @@ endfunction()
 
 function(zelto_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  if(NOT ARG_SOURCES)
-    # An area whose first source is still being written.
-    set(ARG_SOURCES ${CMAKE_BINARY_DIR}/zelto_empty.cpp)
-    file(WRITE ${ARG_SOURCES} "")
-  endif()
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${ZELTO_ROOT})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -28,9 +22,6 @@ endfunction()
 
 function(zelto_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT ARG_SOURCES)
-    return()
-  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} zelto_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   zelto_warnings(${target})

@@ -64,26 +64,26 @@ void Painter::SetClip(const ClipRect* clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Painter::FillRect(float x, float y, float w, float h, engine::Color color) {
-    if (w <= 0 || h <= 0 || color.a <= 0.0f) return;
+void Painter::SetSolidColor(engine::Color color) {
     Flush();
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    ++drawCalls_;
+}
+
+void Painter::FillRect(float x, float y, float w, float h, engine::Color color) {
+    if (w <= 0 || h <= 0 || color.a <= 0.0f) return;
+    SetSolidColor(color);
     const SDL_FRect r{x, y, w, h};
     SDL_RenderFillRectF(renderer_, &r);
-    ++drawCalls_;
 }
 
 void Painter::OutlineRect(float x, float y, float w, float h, engine::Color color) {
     if (w <= 2 || h <= 2 || color.a <= 0.0f) return;
-    Flush();
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SetSolidColor(color);
     const SDL_FRect r{x, y, w, h};
     SDL_RenderDrawRectF(renderer_, &r);
-    ++drawCalls_;
 }
 
 void Painter::FillQuad(const engine::Vector2 corners[4], engine::Color color, SDL_Texture* texture,

@@ -64,6 +64,8 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    /// Flushes pending geometry and sets an untextured colour for one draw call.
+    void SetSolidColor(engine::Color color);
     int PushVertex(engine::Vector2 p, engine::Color c, engine::Vector2 uv = {});
 
     SDL_Renderer* renderer_ = nullptr;

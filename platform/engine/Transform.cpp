@@ -29,7 +29,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const float worldRot = rotationZ();
     const Vector3 worldScale = lossyScale();
-    const bool wasRoot = parent_ == nullptr;
     DetachFromParent();
     if (parent) {
         parent_ = parent;
@@ -42,12 +41,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                       ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
+    // A child belongs to its parent's scene; a new root keeps the scene it had.
     GameObject* go = gameObject();
     if (parent) {
         go->sceneId_ = parent->gameObject()->sceneId_;
         go->persistent_ = false;
-    } else if (!wasRoot) {
-        // Becomes a root of the scene its old root belonged to.
     }
     go->RefreshActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
