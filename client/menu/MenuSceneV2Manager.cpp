@@ -1,0 +1,1 @@
+#include "client/menu/MenuSceneV2Manager.hpp"
