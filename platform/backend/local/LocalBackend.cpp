@@ -1,4 +1,5 @@
 #include "platform/backend/local/LocalBackend.hpp"
+#include "platform/backend/local/GameFunctions.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -235,7 +236,9 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
         }
     }
     engine::Log::Info(fmt::format("Local backend: content {}, store {}", *dir, impl->databasePath));
-    return std::unique_ptr<LocalBackend>(new LocalBackend(std::move(impl)));
+    std::unique_ptr<LocalBackend> backend(new LocalBackend(std::move(impl)));
+    RegisterGameFunctions(*backend);
+    return backend;
 }
 
 void LocalBackend::Install() { SetClient(this); }

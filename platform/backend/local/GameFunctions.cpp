@@ -1,0 +1,13 @@
+#include "platform/backend/local/GameFunctions.hpp"
+
+#include "platform/backend/local/LocalBackend.hpp"
+
+namespace backend {
+
+// Each feature's registration, defined in its own <Feature>Functions.cpp.
+
+void RegisterGameFunctions(LocalBackend& backend) {
+    (void)backend;
+}
+
+} // namespace backend

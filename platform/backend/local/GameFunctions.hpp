@@ -1,0 +1,11 @@
+#pragma once
+// The game's server code on the local backend: one source per feature
+// (<Feature>Functions.cpp), each registering its cloud functions by name.
+namespace backend {
+
+class LocalBackend;
+
+/// Registers every feature's cloud functions; `LocalBackend::Open` calls it.
+void RegisterGameFunctions(LocalBackend& backend);
+
+} // namespace backend
