@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/ScriptGuard.hpp"
 
 namespace engine {
 
@@ -26,11 +27,11 @@ void Component::SetEnabled(bool enabled) {
     Engine* e = Engine::Current();
     if (enabled) {
         enabledCalled_ = true;
-        OnEnable();
+        ScriptGuard::Call(this, "OnEnable", [this] { OnEnable(); });
         if (!started_ && e) e->QueueStart(this);
     } else if (enabledCalled_) {
         enabledCalled_ = false;
-        OnDisable();
+        ScriptGuard::Call(this, "OnDisable", [this] { OnDisable(); });
     }
 }
 
@@ -84,7 +85,7 @@ void Component::InvokeRepeating(std::string_view name, float delay, float repeat
 }
 
 void Component::CancelInvoke() {
-    if (Engine* e = Engine::Current()) e->CancelInvokes(this, -1);
+    if (Engine* e = Engine::Current()) e->CancelAllInvokes(this);
 }
 
 void Component::CancelInvoke(std::string_view name) {
@@ -95,7 +96,7 @@ void Component::CancelInvoke(std::string_view name) {
 
 bool Component::IsInvoking() const {
     const Engine* e = Engine::Current();
-    return e && e->HasInvoke(this, -1);
+    return e && e->HasAnyInvoke(this);
 }
 
 bool Component::IsInvoking(std::string_view name) const {

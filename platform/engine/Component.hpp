@@ -18,6 +18,9 @@
 // Only components that override Update, FixedUpdate or LateUpdate are ticked.
 // Deactivating the object or destroying the component stops its routines;
 // delayed calls survive deactivation and are cancelled by destruction.
+// Every call the engine makes into a component is guarded (ScriptGuard): an
+// exception out of it is logged once and the frame goes on with the next
+// call; an exception in Awake still lets OnEnable and Start run.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -65,7 +68,8 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
 
-    // Physics, dispatched after the step.
+    // Physics, dispatched by the physics layer after the step, each call
+    // through ScriptGuard::Call.
     virtual void OnTriggerEnter2D(physics::Collider2D* other) {}
     virtual void OnTriggerStay2D(physics::Collider2D* other) {}
     virtual void OnTriggerExit2D(physics::Collider2D* other) {}

@@ -9,6 +9,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MainThreadQueue.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/engine/ScriptGuard.hpp"
 
 namespace engine {
 namespace {
@@ -30,13 +31,19 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) :
 }
 
 Engine::~Engine() {
-    routines_.Clear();
-    for (GameObject* root : Roots()) QueueDestroy(root);
-    RunDestruction();
-    // Anything a destroy callback created on the way out.
-    for (int guard = 0; !objects_.empty() && guard < 100; ++guard) {
+    // Script calls on the way out are guarded one by one; this catches what
+    // the engine's own bookkeeping might still throw (out of memory).
+    try {
+        routines_.Clear();
         for (GameObject* root : Roots()) QueueDestroy(root);
         RunDestruction();
+        // Anything a destroy callback created on the way out.
+        for (int guard = 0; !objects_.empty() && guard < 100; ++guard) {
+            for (GameObject* root : Roots()) QueueDestroy(root);
+            RunDestruction();
+        }
+    } catch (...) {
+        ScriptGuard::Report(nullptr, "engine teardown", std::current_exception());
     }
     routines_.Clear();
     MainThreadQueue::Main().Clear();
@@ -55,11 +62,11 @@ void Engine::RunFrame() {
     RunStarts();
     RunFixedSteps();
     RunHooks(FramePhase::Input);
-    RunTicks(0);
+    RunUpdates();
     routines_.ResumeDue();
     RunInvokes();
     RunHooks(FramePhase::Animation);
-    RunTicks(2);
+    RunLateUpdates();
     RunHooks(FramePhase::EndOfFrame);
     RunDestruction();
     RunSceneLoad();
@@ -111,7 +118,7 @@ void Engine::RunStarts() {
         Component* c = startBatch_[i];
         if (!c || c->started_ || c->destroyPending_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        ScriptGuard::Call(c, "Start", [c] { c->Start(); });
     }
     startBatch_.clear();
 }
@@ -122,8 +129,10 @@ void Engine::RunFixedSteps() {
     int64_t steps = 0;
     while (fixedAccumulator_ >= fixedDelta_ && steps < maxSteps) {
         inFixedStep_ = true;
-        RunTicks(1);
+        RunFixedUpdates();
         RunHooks(FramePhase::Physics);
+        ++fixedStepCount_;
+        routines_.ResumeAfterFixedStep();
         inFixedStep_ = false;
         fixedAccumulator_ -= fixedDelta_;
         ++steps;
@@ -131,27 +140,40 @@ void Engine::RunFixedSteps() {
     if (fixedAccumulator_ > fixedDelta_) fixedAccumulator_ = fixedAccumulator_ % fixedDelta_;
 }
 
-void Engine::RunTicks(int which) {
-    std::vector<Component*>& list = which == 0 ? updates_ : (which == 1 ? fixedUpdates_ : lateUpdates_);
+void Engine::RunTicks(std::vector<Component*>& list, void (Component::*tick)(), const char* call) {
     const size_t count = list.size();
     for (size_t i = 0; i < count && i < list.size(); ++i) {
         Component* c = list[i];
         if (!c->started_ || c->destroyPending_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        if (which == 0) c->Update();
-        else if (which == 1) c->FixedUpdate();
-        else c->LateUpdate();
+        ScriptGuard::Call(c, call, [c, tick] { (c->*tick)(); });
     }
 }
+
+void Engine::RunUpdates() { RunTicks(updates_, &Component::Update, "Update"); }
+void Engine::RunFixedUpdates() { RunTicks(fixedUpdates_, &Component::FixedUpdate, "FixedUpdate"); }
+void Engine::RunLateUpdates() { RunTicks(lateUpdates_, &Component::LateUpdate, "LateUpdate"); }
+
+namespace {
+const char* HookCall(FramePhase phase) {
+    switch (phase) {
+    case FramePhase::Physics: return "physics hook";
+    case FramePhase::Input: return "input hook";
+    case FramePhase::Animation: return "animation hook";
+    case FramePhase::EndOfFrame: return "end-of-frame hook";
+    }
+    return "hook";
+}
+} // namespace
 
 void Engine::RunHooks(FramePhase phase) {
     ++runningHooks_;
     const size_t count = hooks_.size();
-    for (size_t i = 0; i < count && i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase && !hooks_[i].removed && hooks_[i].fn) {
-            // Call a copy: the hook may add hooks and move the vector.
-            std::function<void()> fn = hooks_[i].fn;
-            fn();
-        }
+    // In place: a deque keeps its elements where they are when a hook adds
+    // hooks, and removal during the run only marks.
+    for (size_t i = 0; i < count && i < hooks_.size(); ++i) {
+        Hook& hook = hooks_[i];
+        if (hook.phase == phase && !hook.removed && hook.fn) ScriptGuard::Call(nullptr, HookCall(phase), hook.fn);
+    }
     --runningHooks_;
     if (runningHooks_ == 0)
         hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
@@ -177,15 +199,15 @@ void Engine::SetApplicationPause(bool paused) {
     Application::SetPauseState(paused);
     // The time spent in the background is not a frame step.
     if (!paused) lastClock_ = clock_->NowMicros();
-    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLiveComponent("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
     Application::SetFocusState(focused);
-    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLiveComponent("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
-void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+void Engine::ForEachLiveComponent(std::string_view call, const std::function<void(Component&)>& fn) {
     // Handles: a callback may destroy objects or create new ones.
     std::vector<Handle<GameObject>> snapshot(objects_.begin(), objects_.end());
     for (const auto& handle : snapshot) {
@@ -193,7 +215,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
         if (!go || go->destroyPending_ || !go->activeInHierarchy_) continue;
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (c->awoken_ && c->enabled_ && !c->destroyPending_) fn(*c);
+            if (c->awoken_ && c->enabled_ && !c->destroyPending_) ScriptGuard::Call(c, call, [&] { fn(*c); });
         }
     }
 }
@@ -215,12 +237,12 @@ void Engine::Wake(Component* c) {
     if (c->destroyPending_ || !go->activeInHierarchy_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        c->Awake();
+        ScriptGuard::Call(c, "Awake", [c] { c->Awake(); });
         if (!go->activeInHierarchy_ || c->destroyPending_) return;
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
-        c->OnEnable();
+        ScriptGuard::Call(c, "OnEnable", [c] { c->OnEnable(); });
         if (!c->started_) QueueStart(c);
     }
 }
@@ -319,8 +341,10 @@ void CallOnDestroy(GameObject* go) {
     const auto& children = go->transform()->children();
     for (size_t i = children.size(); i-- > 0;) CallOnDestroy(children[i]->gameObject());
     const auto& comps = go->components();
-    for (size_t i = comps.size(); i-- > 0;)
-        if (comps[i]->awoken()) comps[i]->OnDestroy();
+    for (size_t i = comps.size(); i-- > 0;) {
+        Component* c = comps[i].get();
+        if (c->awoken()) ScriptGuard::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
 }
 } // namespace
 
@@ -330,7 +354,7 @@ void Engine::DestroyNow(GameObject* go) {
     std::vector<GameObject*> subtree;
     MarkSubtree(go, subtree);
     for (GameObject* g : subtree)
-        for (auto& c : g->components_) routines_.StopAllOf(c.get());
+        for (auto& c : g->components_) routines_.StopAllTiedTo(c.get());
     CallOnDestroy(go);
     // The subtree again: a destroy callback may have reparented something.
     subtree.clear();
@@ -339,7 +363,7 @@ void Engine::DestroyNow(GameObject* go) {
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
             Component* comp = c.get();
-            CancelInvokes(comp, -1);
+            CancelAllInvokes(comp);
             EraseValue(updates_, comp);
             EraseValue(fixedUpdates_, comp);
             EraseValue(lateUpdates_, comp);
@@ -362,11 +386,11 @@ void Engine::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        c->OnDisable();
+        ScriptGuard::Call(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    routines_.StopAllOf(c);
-    if (c->awoken_) c->OnDestroy();
-    CancelInvokes(c, -1);
+    routines_.StopAllTiedTo(c);
+    if (c->awoken_) ScriptGuard::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    CancelAllInvokes(c);
     EraseValue(updates_, c);
     EraseValue(fixedUpdates_, c);
     EraseValue(lateUpdates_, c);
@@ -385,18 +409,26 @@ void Engine::ScheduleInvoke(Component* owner, int methodIndex, float delay, floa
     invokes_.push_back({Handle<Component>(owner), methodIndex, time_ + delayMicros, repeatMicros, frameCount_, false});
 }
 
+namespace {
+constexpr int kAnyMethod = -1;
+}
+
 void Engine::CancelInvokes(const Component* owner, int methodIndex) {
     for (auto& entry : invokes_)
-        if (!entry.cancelled && entry.owner.Get() == owner && (methodIndex < 0 || entry.method == methodIndex))
+        if (!entry.cancelled && entry.owner.Get() == owner && (methodIndex == kAnyMethod || entry.method == methodIndex))
             entry.cancelled = true;
 }
 
+void Engine::CancelAllInvokes(const Component* owner) { CancelInvokes(owner, kAnyMethod); }
+
 bool Engine::HasInvoke(const Component* owner, int methodIndex) const {
     for (const auto& entry : invokes_)
-        if (!entry.cancelled && entry.owner.Get() == owner && (methodIndex < 0 || entry.method == methodIndex))
+        if (!entry.cancelled && entry.owner.Get() == owner && (methodIndex == kAnyMethod || entry.method == methodIndex))
             return true;
     return false;
 }
+
+bool Engine::HasAnyInvoke(const Component* owner) const { return HasInvoke(owner, kAnyMethod); }
 
 void Engine::RunInvokes() {
     const size_t count = invokes_.size();
@@ -421,7 +453,10 @@ void Engine::RunInvokes() {
             entry.cancelled = true;
             anyCancelled = true;
         }
-        owner->CallInvokable(method); // may push to invokes_: do not hold `entry` past here
+        // May push to invokes_: do not hold `entry` past here.
+        ScriptGuard::Call(
+            owner, [owner, method] { return "delayed call '" + owner->InvokableName(method) + "'"; },
+            [owner, method] { owner->CallInvokable(method); });
     }
     if (anyCancelled)
         invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
@@ -488,7 +523,7 @@ void Engine::UnloadActiveScene() {
     if (old.empty()) return; // nothing was loaded yet
     const auto listeners = sceneListeners_;
     for (const auto& l : listeners)
-        if (!l.loaded && l.fn) l.fn(old);
+        if (!l.loaded && l.fn) ScriptGuard::Call(nullptr, "scene unloaded listener", [&] { l.fn(old); });
 }
 
 void Engine::RunSceneLoad() {
@@ -519,13 +554,13 @@ void Engine::RunSceneLoad() {
     buildingSceneId_ = activeSceneId_;
     {
         ConstructionScope scope;
-        if (build) build();
+        if (build) ScriptGuard::Call(nullptr, [&] { return "building scene '" + activeScene_ + "'"; }, build);
     }
     buildingSceneId_ = 0;
     Log::Debug("Scene loaded: " + activeScene_);
     const auto listeners = sceneListeners_;
     for (const auto& l : listeners)
-        if (l.loaded && l.fn) l.fn(activeScene_);
+        if (l.loaded && l.fn) ScriptGuard::Call(nullptr, "scene loaded listener", [&] { l.fn(activeScene_); });
     if (load.op) load.op->Succeed();
 }
 

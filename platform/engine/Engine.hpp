@@ -8,7 +8,8 @@
 //   2  deliver queued main-thread callbacks (service replies)
 //   3  run the starts that are due
 //   4  fixed steps of fixedDeltaTime from the game-time accumulator, each:
-//      fixed updates, the physics step hook (which dispatches contacts after it)
+//      fixed updates, the physics step hook (which dispatches contacts after
+//      it), then the routines waiting for the fixed step
 //   5  input hook (the UI event system)
 //   6  updates
 //   7  routines
@@ -19,6 +20,7 @@
 //  12  destruction
 //  13  a pending scene load
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,40 +77,20 @@ public:
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     uint64_t frameCount() const { return frameCount_; }
+    /// Fixed steps completed since the start of the run.
+    uint64_t fixedStepCount() const { return fixedStepCount_; }
     bool inFixedTimeStep() const { return inFixedStep_; }
 
     RoutineScheduler& routines() { return routines_; }
 
-    /// Calls `fn` in the given step of every frame; returns an id for RemoveHook.
+    /// Calls `fn` in the given step of every frame, in place (a hook may add
+    /// or remove hooks while it runs); returns an id for RemoveHook. A hook
+    /// that throws is a script fault: logged, and the frame goes on.
     int AddHook(FramePhase phase, std::function<void()> fn);
     void RemoveHook(int id);
 
-    // Objects (used by GameObject, Component and SceneManager).
+    /// Every live object, in creation order.
     const std::vector<GameObject*>& objects() const { return objects_; }
-    void Register(GameObject* go);
-    void RegisterTicks(Component* c);
-    void QueueStart(Component* c);
-    void QueueDestroy(GameObject* go);
-    void QueueDestroy(Component* c);
-    void QueueDestroyAfter(GameObject* go, float delaySeconds);
-    int RootIndexOf(const GameObject* go) const;
-    void SetRootIndex(GameObject* go, int index);
-    std::vector<GameObject*> Roots() const;
-
-    // Construction scopes defer Awake and OnEnable until the tree is wired.
-    void BeginConstruction();
-    void EndConstruction();
-    bool IsConstructing() const { return constructionDepth_ > 0; }
-    void DeferWake(Component* c);
-    /// Awake (first time), then OnEnable and a queued Start when enabled.
-    void Wake(Component* c);
-    /// Awake (first time), then OnEnable and a queued Start when enabled.
-
-
-    // Delayed calls.
-    void ScheduleInvoke(Component* owner, int methodIndex, float delay, float repeat);
-    void CancelInvokes(const Component* owner, int methodIndex); // -1: all of them
-    bool HasInvoke(const Component* owner, int methodIndex) const;
 
     // Scenes.
     struct SceneEntry {
@@ -128,12 +110,46 @@ public:
     void RemoveSceneListener(int id);
 
 private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class ConstructionScope;
+
+    // Objects (used by GameObject, Component and Transform).
+    void Register(GameObject* go);
+    void RegisterTicks(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(GameObject* go);
+    void QueueDestroy(Component* c);
+    void QueueDestroyAfter(GameObject* go, float delaySeconds);
+    int RootIndexOf(const GameObject* go) const;
+    void SetRootIndex(GameObject* go, int index);
+    std::vector<GameObject*> Roots() const;
+
+    // Construction scopes defer Awake and OnEnable until the tree is wired.
+    void BeginConstruction();
+    void EndConstruction();
+    bool IsConstructing() const { return constructionDepth_ > 0; }
+    void DeferWake(Component* c);
+    /// Awake (first time), then OnEnable and a queued Start when enabled.
+    void Wake(Component* c);
+
+    // Delayed calls.
+    void ScheduleInvoke(Component* owner, int methodIndex, float delay, float repeat);
+    void CancelInvokes(const Component* owner, int methodIndex);
+    void CancelAllInvokes(const Component* owner);
+    bool HasInvoke(const Component* owner, int methodIndex) const;
+    bool HasAnyInvoke(const Component* owner) const;
+
     /// Awake, enabled components of active objects, in creation order.
-    void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+    void ForEachLiveComponent(std::string_view call, const std::function<void(Component&)>& fn);
     void AdvanceClocks();
     void RunStarts();
     void RunFixedSteps();
-    void RunTicks(int which);
+    void RunTicks(std::vector<Component*>& list, void (Component::*tick)(), const char* call);
+    void RunUpdates();
+    void RunFixedUpdates();
+    void RunLateUpdates();
     void RunInvokes();
     void RunHooks(FramePhase phase);
     void RunDestruction();
@@ -157,6 +173,7 @@ private:
     int64_t fixedAccumulator_ = 0;
     float timeScale_ = 1.0f;
     uint64_t frameCount_ = 0;
+    uint64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;
     bool paused_ = false;
 
@@ -189,7 +206,7 @@ private:
         std::function<void()> fn;
         bool removed;
     };
-    std::vector<Hook> hooks_;
+    std::deque<Hook> hooks_; // elements stay put while hooks are added
     int runningHooks_ = 0; // a hook may remove itself: erase only when none runs
     int nextHookId_ = 1;
 

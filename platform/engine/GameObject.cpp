@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/ScriptGuard.hpp"
 
 namespace engine {
 namespace {
@@ -90,7 +91,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
             e->routines().StopAllOf(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                c->OnDisable();
+                ScriptGuard::Call(c, "OnDisable", [c] { c->OnDisable(); });
             }
         }
     }

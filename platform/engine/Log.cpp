@@ -35,7 +35,11 @@ void Log::Write(LogLevel level, std::string_view line) {
 
 void Log::SetLevel(LogLevel level) { gLevel = level; }
 LogLevel Log::Level() { return gLevel; }
-void Log::SetSink(Sink sink) { gSink = std::move(sink); }
+Log::Sink Log::SetSink(Sink sink) {
+    Sink previous = std::move(gSink);
+    gSink = std::move(sink);
+    return previous;
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
     if (text == "debug") out = LogLevel::Debug;

@@ -22,8 +22,9 @@ public:
 
     static void SetLevel(LogLevel level);
     static LogLevel Level();
-    /// Replaces the sink; an empty function restores standard error.
-    static void SetSink(Sink sink);
+    /// Replaces the sink and returns the one it replaced; an empty function
+    /// restores standard error.
+    static Sink SetSink(Sink sink);
 
     /// Parses "debug", "info", "warning", "error" or "none"; false when unknown.
     static bool ParseLevel(std::string_view text, LogLevel& out);

@@ -1,5 +1,7 @@
 #include "platform/engine/MainThreadQueue.hpp"
 
+#include "platform/engine/ScriptGuard.hpp"
+
 namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> fn, int delayFrames) {
@@ -20,7 +22,7 @@ void MainThreadQueue::Deliver() {
     // Take the batch out first: a callback may post again.
     std::vector<Item> batch;
     batch.swap(due_);
-    for (auto& item : batch) item.fn();
+    for (auto& item : batch) ScriptGuard::Call(nullptr, "main-thread reply", item.fn);
     batch.clear();
     if (due_.capacity() < batch.capacity()) due_.swap(batch);
 }

@@ -1,5 +1,9 @@
 #include "platform/engine/Object.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -53,5 +57,14 @@ Object* Object::Resolve(uint32_t index, uint32_t generation) {
 }
 
 size_t Object::LiveCount() { return TheRegistry().live; }
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+MissingReferenceError::MissingReferenceError(const std::type_info& type)
+    : std::runtime_error("MissingReferenceError: the " + TypeName(type) + " this handle referred to is gone (or was never set)") {}
 
 } // namespace engine

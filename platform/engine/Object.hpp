@@ -5,7 +5,10 @@
 // effect at the end of the frame.
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -31,7 +34,15 @@ private:
     uint32_t generation_;
 };
 
+/// Thrown by `->` and `*` on an empty handle: a script fault, which the
+/// engine's guard around the script call catches and logs.
+class MissingReferenceError : public std::runtime_error {
+public:
+    explicit MissingReferenceError(const std::type_info& type);
+};
+
 /// A weak, generation-checked reference. Zero is empty; IsValid is cheap.
+/// `->` and `*` on an empty handle throw MissingReferenceError; Get() returns null.
 template <class T>
 class Handle {
 public:
@@ -49,17 +60,25 @@ public:
     T* Get() const { return static_cast<T*>(Object::Resolve(index_, generation_)); }
     bool IsValid() const { return Get() != nullptr; }
     explicit operator bool() const { return IsValid(); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     void Reset() { index_ = generation_ = 0; }
 
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return !IsValid(); }
 
 private:
+    T* Checked() const {
+        T* target = Get();
+        if (!target) throw MissingReferenceError(typeid(T));
+        return target;
+    }
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
 };
+
+/// The readable name of a type ("ui::Button").
+std::string TypeName(const std::type_info& type);
 
 /// A handle to the same object typed as U, empty when the object is not a U.
 template <class U, class T>

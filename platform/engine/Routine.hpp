@@ -10,7 +10,14 @@
 //    WaitForSecondsRealtime, which keeps counting in the background);
 //  - a wait object can be kept and awaited again: each await restarts it;
 //  - `co_await Child()` runs the child to its end and continues at once;
-//  - deactivating the owner's object or destroying the owner stops its routines.
+//  - deactivating the owner's object or destroying the owner stops its routines;
+//    from the frame the owner (or its object) is destroyed it does not resume;
+//  - a member routine is tied to its own object too: `a->StartCoroutine(
+//    b->Body())` stops when either a or b is destroyed. A routine written as
+//    a lambda is tied only to the component that started it, so a lambda
+//    routine must reach other objects through handles;
+//  - an exception out of a routine step is a script fault: logged with the
+//    owner, and the routine ends.
 //
 //     engine::Routine EnumBlink() {
 //         engine::WaitForSecondsRealtime step(1.0f);
@@ -21,6 +28,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+
+#include "platform/engine/Object.hpp"
 
 namespace engine {
 
@@ -48,6 +58,20 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
+        // The component whose member function this routine is, if any.
+        uint32_t selfIndex = 0;
+        uint32_t selfGeneration = 0;
+
+        promise_type() = default;
+        template <class Self, class... Args>
+        explicit promise_type(Self& self, Args&...) {
+            if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<Self>>) {
+                const Object& object = self;
+                selfIndex = object.HandleIndex();
+                selfGeneration = object.HandleGeneration();
+            }
+        }
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -83,7 +107,7 @@ private:
 };
 
 namespace detail {
-enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, Until, While, Routine, Async, Child };
+enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, Until, While, Routine, Async, Child, FixedStep };
 /// Records the wait of the routine whose frame is `h`.
 void SetWait(Routine::Handle h, WaitKind kind, double seconds, const std::function<bool()>* predicate,
              RoutineHandle target, const std::shared_ptr<AsyncOperation>* op);
@@ -96,6 +120,14 @@ struct WaitForNextFrame {
     void await_resume() const noexcept {}
 };
 inline WaitForNextFrame NextFrame() { return {}; }
+
+/// Resumes right after the physics of the next fixed step (in this frame if
+/// one is still to come, else in the next frame that has one).
+struct WaitForFixedUpdate {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::FixedStep, 0, nullptr, {}, nullptr); }
+    void await_resume() const noexcept {}
+};
 
 /// Game time: scaled, stalls at time scale 0.
 struct WaitForSeconds {

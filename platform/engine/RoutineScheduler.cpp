@@ -7,19 +7,15 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/ScriptGuard.hpp"
 
 namespace engine {
 
 // ---- Routine -------------------------------------------------------------
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Routine ended by an exception: ") + e.what());
-    } catch (...) {
-        Log::Error("Routine ended by an unknown exception");
-    }
+    // The routine ends here (its frame is at its final suspend).
+    ScriptGuard::Report(state ? state->owner.Get() : nullptr, "routine step", std::current_exception());
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -65,6 +61,7 @@ void detail::SetWait(Routine::Handle h, WaitKind kind, double seconds, const std
     s->op = op;
     const int64_t micros = static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
     if (kind == WaitKind::GameTime) s->until = e->timeMicros() + micros;
+    else if (kind == WaitKind::FixedStep) s->until = static_cast<int64_t>(e->fixedStepCount());
     else if (kind == WaitKind::RealTime) s->until = e->frameRealMicros() + micros;
 }
 
@@ -102,6 +99,9 @@ uint32_t RoutineScheduler::Allocate(Routine::Handle frame, Component* owner) {
     s.selfIndex = index;
     s.frame = frame;
     s.owner = Handle<Component>(owner);
+    s.self = HandleCast<Component>(Handle<Object>(Object::Resolve(frame.promise().selfIndex, frame.promise().selfGeneration)));
+    if (Component* self = s.self.Get(); self && self != owner) ++self->routineCount_;
+    else s.self.Reset();
     s.alive = true;
     frame.promise().state = &s;
     active_.push_back(index);
@@ -139,9 +139,12 @@ bool RoutineScheduler::StartChild(Routine::Handle child, RoutineState* parent) {
     const uint32_t childGeneration = c.generation;
     if (Component* owner = parent->owner.Get()) ++owner->routineCount_;
     Resume(index);
-    // Did it end (or get stopped) in its first step?
-    if (!Resolve(index, childGeneration)) return false;
     RoutineState& p = states_[parentIndex];
+    // Switched off during the child's first step: suspend, so that the
+    // resume that is running the parent ends it instead of going on.
+    if (p.stopRequested) return true;
+    // Did it end in its first step?
+    if (!Resolve(index, childGeneration)) return false;
     p.wait = detail::WaitKind::Child;
     p.child = index;
     p.childGeneration = childGeneration;
@@ -165,6 +168,7 @@ void RoutineScheduler::Finish(uint32_t index) {
     const uint32_t parent = s.parent, parentGeneration = s.parentGeneration;
     const uint32_t child = s.child, childGeneration = s.childGeneration;
     if (Component* owner = s.owner.Get()) --owner->routineCount_;
+    if (Component* self = s.self.Get()) --self->routineCount_;
     s.frame.destroy();
     s.frame = {};
     s.alive = false;
@@ -204,22 +208,50 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
     }
 }
 
+void RoutineScheduler::StopAllTiedTo(const Component* component) {
+    if (!component || component->routineCount_ == 0) return;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        const uint32_t index = active_[i];
+        RoutineState& s = states_[index];
+        if (s.alive && (s.owner.Get() == component || s.self.Get() == component)) StopIndex(index);
+    }
+}
+
+namespace {
+bool DestroyPending(const Handle<Component>& h) {
+    const Component* c = h.Get();
+    return c && c->isDestroyPending();
+}
+} // namespace
+
 bool RoutineScheduler::IsDue(const RoutineState& s) const {
     const Engine* e = Engine::Current();
     if (s.running || s.stopRequested) return false;
+    // Like Update and delayed calls, nothing resumes from the Destroy call on.
+    if (DestroyPending(s.owner) || DestroyPending(s.self)) return false;
     using detail::WaitKind;
-    if (s.wait == WaitKind::Child || s.wait == WaitKind::None) return false;
+    if (s.wait == WaitKind::Child || s.wait == WaitKind::None || s.wait == WaitKind::FixedStep) return false;
     if (e->frameCount() <= s.startFrame) return false;
     switch (s.wait) {
     case WaitKind::NextFrame: return true;
     case WaitKind::GameTime: return e->timeMicros() >= s.until;
     case WaitKind::RealTime: return e->frameRealMicros() >= s.until;
-    case WaitKind::Until: return !s.predicate || (*s.predicate)();
-    case WaitKind::While: return !s.predicate || !(*s.predicate)();
+    case WaitKind::Until:
+    case WaitKind::While: return PredicateDue(s);
     case WaitKind::Routine: return !IsRunning(s.target);
     case WaitKind::Async: return !s.op || !*s.op || (*s.op)->IsDone();
     default: return false;
     }
+}
+
+bool RoutineScheduler::PredicateDue(const RoutineState& s) const {
+    if (!s.predicate) return true;
+    bool value = false;
+    const bool ok = ScriptGuard::Call(s.owner.Get(), s.wait == detail::WaitKind::Until ? "WaitUntil predicate" : "WaitWhile predicate",
+                                      [&] { value = (*s.predicate)(); });
+    // A predicate that threw would throw again each frame: the routine ends.
+    if (!ok) const_cast<RoutineScheduler*>(this)->StopIndex(s.selfIndex);
+    return ok && (s.wait == detail::WaitKind::Until ? value : !value);
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -230,6 +262,23 @@ void RoutineScheduler::ResumeDue() {
         if (!s.alive) continue;
         if (IsDue(s)) Resume(index);
     }
+    Compact();
+}
+
+void RoutineScheduler::ResumeAfterFixedStep() {
+    const Engine* e = Engine::Current();
+    const auto step = static_cast<int64_t>(e->fixedStepCount());
+    const size_t count = active_.size();
+    for (size_t i = 0; i < count && i < active_.size(); ++i) {
+        const uint32_t index = active_[i];
+        RoutineState& s = states_[index];
+        if (!s.alive || s.wait != detail::WaitKind::FixedStep || s.running || s.stopRequested) continue;
+        if (DestroyPending(s.owner) || DestroyPending(s.self) || s.until >= step) continue;
+        Resume(index);
+    }
+}
+
+void RoutineScheduler::Compact() {
     if (compactPending_) {
         active_.erase(std::remove_if(active_.begin(), active_.end(), [this](uint32_t i) { return !states_[i].alive; }),
                       active_.end());

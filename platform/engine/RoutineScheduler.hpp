@@ -13,6 +13,7 @@ namespace engine {
 struct RoutineState {
     Routine::Handle frame{};
     Handle<Component> owner;
+    Handle<Component> self; // a member routine's own component (may be the owner)
     uint32_t generation = 1;
     uint32_t selfIndex = 0;
     bool alive = false;
@@ -39,11 +40,17 @@ public:
     /// Starts `child` under `parent`; false when the child ended in its first step.
     bool StartChild(Routine::Handle child, RoutineState* parent);
     void Stop(RoutineHandle handle);
+    /// Stops the routines the component started (deactivation).
     void StopAllOf(const Component* owner);
+    /// Stops those it started and the member routines of it that others
+    /// started (destruction).
+    void StopAllTiedTo(const Component* component);
     bool IsRunning(RoutineHandle handle) const;
 
     /// The routine step of the frame.
     void ResumeDue();
+    /// Resumes the routines waiting for the fixed step that just ended.
+    void ResumeAfterFixedStep();
     size_t ActiveCount() const { return active_.size(); }
     void Clear();
 
@@ -56,6 +63,8 @@ private:
     void Finish(uint32_t index);
     void StopIndex(uint32_t index);
     bool IsDue(const RoutineState& s) const;
+    bool PredicateDue(const RoutineState& s) const;
+    void Compact();
 
     std::deque<RoutineState> states_{RoutineState{}}; // index 0 is never used
     std::vector<uint32_t> free_;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/Object.hpp"
+#include "platform/engine/ScriptGuard.hpp"
 
 namespace ui {
 
@@ -131,7 +132,7 @@ private:
             if (e->removedAt != 0 && e->removedAt <= start) continue;
             if (e->bound && !engine::Object::Resolve(e->targetIndex, e->targetGeneration)) continue;
             if (!e->fn) continue;
-            e->fn(args...);
+            engine::ScriptGuard::Call(nullptr, "UI listener", [&] { e->fn(args...); });
             ++ran;
         }
         return ran;

@@ -1,7 +1,11 @@
 #pragma once
 // A fresh engine on a virtual clock for each test, with the engine's statics
-// reset and the device clock pinned to a known date.
+// reset and the device clock pinned to a known date. A script fault that the
+// engine's guard caught fails the test unless the test expected it
+// (ExpectScriptFaults, or a LogCapture alive when it was logged).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +31,17 @@ protected:
         return engine_->RunUntil(done, maxFrames, seconds);
     }
 
+    /// Lets up to `count` script faults pass without failing the test.
+    void ExpectScriptFaults(int count = 1) { expectedFaults_ += count; }
+    /// Script faults caught so far that no LogCapture saw.
+    int UncapturedScriptFaults() const { return static_cast<int>(faults_.size()); }
+
     static engine::DateTime FixedUtcNow() { return engine::DateTime(2026, 12, 26, 6, 0, 0, 0, engine::DateTimeKind::Utc); }
 
 private:
     std::unique_ptr<engine::Engine> engine_;
+    std::vector<std::string> faults_;
+    int expectedFaults_ = 0;
 };
 
 } // namespace testing_support

@@ -189,4 +189,100 @@ TEST_F(RoutineTest, RoutineStartedInStartRunsItsFirstStepThere) {
     EXPECT_EQ(s->log.back(), "later");
 }
 
+// a->StartCoroutine(b->Body()): b's member routine must not outlive b.
+TEST_F(RoutineTest, AMemberRoutineIsTiedToItsOwnObjectToo) {
+    Host* a = NewHost();
+    Host* b = GameObject::Create("B")->AddComponent<Host>();
+    int ticks = 0;
+    engine::RoutineHandle r = a->StartCoroutine(b->Ticker(0.1f, &ticks));
+    Frames(10);
+    EXPECT_GT(ticks, 0);
+    GameObject::Destroy(b->gameObject());
+    const int before = ticks;
+    Frames(20);
+    EXPECT_EQ(ticks, before) << "stopped with b, from the Destroy call on";
+    EXPECT_FALSE(r.IsRunning());
+
+    // A lambda routine is tied to its starter only.
+    Host* c = GameObject::Create("C")->AddComponent<Host>();
+    Host* d = GameObject::Create("D")->AddComponent<Host>();
+    int lambdaTicks = 0;
+    auto body = [](int* n) -> Routine {
+        while (true) {
+            co_await engine::NextFrame();
+            ++*n;
+        }
+    };
+    engine::RoutineHandle lr = c->StartCoroutine(body(&lambdaTicks));
+    GameObject::Destroy(d->gameObject());
+    Frames(3);
+    EXPECT_EQ(lambdaTicks, 3);
+    GameObject::Destroy(c->gameObject());
+    Step();
+    EXPECT_FALSE(lr.IsRunning());
+    EXPECT_EQ(lambdaTicks, 3);
+}
+
+TEST_F(RoutineTest, NoRoutineResumesOnceItsOwnerIsDestroyPending) {
+    struct Killer : engine::Component {
+        engine::Handle<GameObject> victim;
+        void Update() override { GameObject::Destroy(victim.Get()); }
+    };
+    // The killer's Update runs before the routine step of the same frame.
+    Host* host = NewHost();
+    int ticks = 0;
+    host->StartCoroutine(host->Ticker(0.0f, &ticks));
+    auto* killer = GameObject::Create("K")->AddComponent<Killer>();
+    Step();
+    EXPECT_EQ(ticks, 1);
+    killer->victim = host->gameObject();
+    Step();
+    EXPECT_EQ(ticks, 1) << "destroyed this frame: the routine does not run again";
+}
+
+TEST_F(RoutineTest, AParentSwitchedOffWhileItsChildEndedInTheFirstStepStaysStopped) {
+    struct Switcher : engine::Component {
+        std::vector<std::string> log;
+        Routine Child() {
+            gameObject()->SetActive(false);
+            log.push_back("child");
+            co_return;
+        }
+        Routine Parent() {
+            co_await Child();
+            log.push_back("parent went on");
+        }
+    };
+    auto* s = GameObject::Create("S")->AddComponent<Switcher>();
+    engine::RoutineHandle h = s->StartCoroutine(s->Parent());
+    EXPECT_EQ(s->log, std::vector<std::string>{"child"});
+    EXPECT_FALSE(h.IsRunning());
+    s->gameObject()->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(s->log, std::vector<std::string>{"child"});
+}
+
+TEST_F(RoutineTest, WaitForFixedUpdateResumesAfterTheNextFixedStepsPhysics) {
+    std::vector<std::string> order;
+    engine().AddHook(engine::FramePhase::Physics, [&] { order.push_back("physics"); });
+    struct Shooter : engine::Component {
+        std::vector<std::string>* order = nullptr;
+        void FixedUpdate() override { order->push_back("fixed"); }
+        Routine Body() {
+            co_await engine::WaitForFixedUpdate();
+            order->push_back("resumed");
+            co_await engine::WaitForFixedUpdate();
+            order->push_back("resumed again");
+        }
+    };
+    auto* shooter = GameObject::Create("S")->AddComponent<Shooter>();
+    shooter->order = &order;
+    Step(0.01); // Start; no fixed step yet (0.01 of 0.02)
+    shooter->StartCoroutine(shooter->Body());
+    Step(0.005); // still no fixed step: it waits
+    EXPECT_TRUE(order.empty());
+    Step(0.025); // two fixed steps in this frame
+    EXPECT_EQ(order, (std::vector<std::string>{"fixed", "physics", "resumed", "fixed", "physics", "resumed again"}));
+}
+
 } // namespace
