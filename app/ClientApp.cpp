@@ -19,6 +19,7 @@
 #include "platform/engine/EngineStatics.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
@@ -27,6 +28,7 @@
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
+#include "platform/net/DeepLinkSource.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
@@ -159,7 +161,9 @@ void ResetForTests() {
     services::AuthService::DefaultInstance().ResetForTests();
     services::PushMessaging::DefaultInstance().ResetForTests();
     services::RealtimeDatabase::ResetAllForTests();
+    net::DeepLinkSource::Main().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
+    GoogleAuth::ResetForTests();
 }
