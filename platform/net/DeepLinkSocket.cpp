@@ -73,17 +73,17 @@ bool DeepLinkSocket::Listen(const std::string& dataFolder) {
     const std::string path = SocketPath(dataFolder);
     sockaddr_un addr{};
     if (!Address(path, addr)) {
-        engine::Log::Error("Deep links: the socket path is too long: " + path);
+        engine::Log::Warning("Deep links: the socket path is too long: " + path);
         return false;
     }
     if (!PrivateFolder(IpcFolder(dataFolder), true)) {
-        engine::Log::Error("Deep links: " + IpcFolder(dataFolder) + " is not a private folder of this user");
+        engine::Log::Warning("Deep links: " + IpcFolder(dataFolder) + " is not a private folder of this user");
         return false;
     }
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
         if (!S_ISSOCK(st.st_mode)) {
-            engine::Log::Error("Deep links: " + path + " exists and is not a socket");
+            engine::Log::Warning("Deep links: " + path + " exists and is not a socket");
             return false;
         }
         const int probe = NewSocket();
@@ -99,7 +99,7 @@ bool DeepLinkSocket::Listen(const std::string& dataFolder) {
     if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
         ::chmod(path.c_str(), 0600) != 0 || ::listen(fd, 8) != 0 ||
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
-        engine::Log::Error(std::string("Deep links: cannot listen at ") + path + ": " + std::strerror(errno));
+        engine::Log::Warning(std::string("Deep links: cannot listen at ") + path + ": " + std::strerror(errno));
         if (fd >= 0) ::close(fd);
         return false;
     }
