@@ -12,6 +12,7 @@
 namespace {
 
 TEST_F(GoogleAuthTest, TheConsentPageCarriesEveryParameterAndTheExchangeTheMatchingVerifier) {
+    testing_support::LogCapture log;
     const std::string state = StartAuth();
     ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
     const std::string url = engine::Application::OpenedUrls().back();
@@ -50,6 +51,8 @@ TEST_F(GoogleAuthTest, TheConsentPageCarriesEveryParameterAndTheExchangeTheMatch
     EXPECT_EQ(successes[0].token.refresh_token, "RT-new");
     EXPECT_TRUE(failures.empty());
     EXPECT_FALSE(GoogleAuth::IsPending());
+    for (const std::string& secret : {std::string("AT-new"), std::string("RT-new"), verifier, std::string("0Abc")})
+        EXPECT_FALSE(log.Contains(secret)) << "never logged: " << secret;
 }
 
 TEST_F(GoogleAuthTest, EachAuthorisationHasItsOwnStateAndVerifier) {
@@ -153,7 +156,7 @@ TEST_F(GoogleAuthTest, AFailedExchangeNamesTheRequestsError) {
         {{.status = 200, .body = "<html>", .error = ""}, "Exchange token failed = invalid token answer"},
         {{.status = 200, .body = R"({"access_token":"","expires_in":3600})", .error = ""},
          "Exchange token failed = invalid token answer"},
-        {{.status = 200, .body = R"({"access_token":"AT","expires_in":"soon"})", .error = ""},
+        {{.status = 200, .body = R"({"access_token":"AT-SECRET","expires_in":"soon"})", .error = ""},
          "Exchange token failed = invalid token answer"},
     };
     for (const auto& c : cases) {
@@ -164,7 +167,7 @@ TEST_F(GoogleAuthTest, AFailedExchangeNamesTheRequestsError) {
         Answer("state=" + StartAuth() + "&code=c&scope=openid");
         EXPECT_EQ(failures, std::vector<std::string>{c.failure});
         EXPECT_TRUE(successes.empty());
-        EXPECT_FALSE(log.Contains("AT"));
+        EXPECT_FALSE(log.Contains("AT-SECRET")) << "a token is never logged";
     }
 }
 
