@@ -19,6 +19,7 @@
 #include "platform/engine/EngineStatics.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
@@ -27,6 +28,8 @@
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
+#include "platform/net/DeepLinkSocket.hpp"
+#include "platform/net/DeepLinkSource.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
@@ -61,9 +64,36 @@ std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
     return local;
 }
 
-void StartGame() {
+// The running client takes the links that later `zelto --deep-link` starts hand over.
+std::unique_ptr<net::DeepLinkSocket> OpenDeepLinkDoor() {
+    auto socket = std::make_unique<net::DeepLinkSocket>();
+    if (socket->Listen(engine::Application::persistentDataPath())) socket->StartPolling();
+    return socket;
+}
+
+void StartGame(const CommandLine& options) {
     RegisterClientScenes();
     StartClient();
+    // A fresh run has no sign-in pending, so such a link is only logged and dropped.
+    if (!options.deepLink.empty()) net::DeepLinkSource::Main().Deliver(options.deepLink);
+}
+
+// True when the link went to a client already running; `exitCode` is then the program's.
+bool HandOverDeepLink(const std::string& link, int& exitCode) {
+    switch (net::DeepLinkSocket::Send(engine::Application::persistentDataPath(), link)) {
+    case net::DeepLinkSocket::SendResult::Delivered:
+        std::puts("zelto: the link went to the running client");
+        exitCode = 0;
+        return true;
+    case net::DeepLinkSocket::SendResult::Refused:
+        std::fputs("zelto: the running client refused the link\n", stderr);
+        exitCode = 1;
+        return true;
+    case net::DeepLinkSocket::SendResult::NoClient:
+        std::puts("zelto: no client is running; starting one with the link");
+        return false;
+    }
+    return false;
 }
 
 // A headless run with a frame count uses a virtual clock and runs as fast as it
@@ -77,7 +107,8 @@ int RunHeadless(const CommandLine& options) {
     engine::DeviceClock::UseSystemTime();
     auto local = OpenLocalBackend();
     if (!local) return 1;
-    StartGame();
+    auto deepLinks = OpenDeepLinkDoor();
+    StartGame(options);
     engine::Log::Info("zelto: running headless");
     if (counted) {
         for (int i = 0; i < *options.frames && !engine::Application::IsQuitRequested(); ++i) engine.Step(1.0 / 60.0);
@@ -109,7 +140,8 @@ int RunDesktop(const CommandLine& options) {
         if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->ExitApp();
         else engine::Application::Quit();
     });
-    StartGame();
+    auto deepLinks = OpenDeepLinkDoor();
+    StartGame(options);
     return app.Run(engine, {.frames = options.frames.value_or(0),
                             .screenshotPath = options.screenshotPath,
                             .screenshotAtSeconds = options.screenshotAt});
@@ -124,6 +156,7 @@ int RunClient(const CommandLine& options) {
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     engine::Random::InitState(options.seed.value_or(static_cast<uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())));
+    if (int code = 0; !options.deepLink.empty() && HandOverDeepLink(options.deepLink, code)) return code;
     OpenDeviceStores();
     if (!options.headless) {
         if (desktop::DesktopApp::DisplayAvailable()) {
@@ -159,7 +192,9 @@ void ResetForTests() {
     services::AuthService::DefaultInstance().ResetForTests();
     services::PushMessaging::DefaultInstance().ResetForTests();
     services::RealtimeDatabase::ResetAllForTests();
+    net::DeepLinkSource::Main().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
+    GoogleAuth::ResetForTests();
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/net/DeepLinkSource.hpp"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -71,6 +73,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
                 error = "--log-level takes debug, info, warning, error or none";
                 return false;
             }
+        } else if (a == "--deep-link") {
+            if (!value(result.deepLink)) return false;
+            // Not echoed: the link may carry a sign-in code.
+            if (!net::DeepLinkSource::IsAppLink(result.deepLink)) {
+                error = "--deep-link takes a link to " + std::string(net::DeepLinkSource::kCallbackAddress);
+                return false;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return false;
@@ -89,5 +98,6 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR        the app's data folder (settings, purchase journal, photo cache)\n"
            "  --seed N              seed of the run's random numbers\n"
            "  --log-level LEVEL     debug, info, warning, error or none (default info)\n"
+           "  --deep-link URL       hand a zelto.auth: link to the running client, or start one with it\n"
            "  --help                this text\n";
 }

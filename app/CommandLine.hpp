@@ -13,6 +13,7 @@ struct CommandLine {
     std::string dataDir;                // the app's data folder
     std::optional<uint64_t> seed;       // the run's random seed
     std::string logLevel = "info";
+    std::string deepLink;               // a link of the app: to the running client, or start with it
     bool help = false;
 
     /// Parses argv; false with `error` set on a bad option or value.

@@ -6,7 +6,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
     CommandLine cl;
     std::string error;
     ASSERT_TRUE(CommandLine::Parse({"--headless", "--frames", "120", "--screenshot", "a.png", "--at", "2.5",
-                                    "--data-dir", "/tmp/z", "--seed", "7", "--log-level", "debug"},
+                                    "--data-dir", "/tmp/z", "--seed", "7", "--log-level", "debug",
+                                    "--deep-link", "zelto.auth:/oauth2callback?state=s&code=c"},
                                    cl, error))
         << error;
     EXPECT_TRUE(cl.headless);
@@ -16,6 +17,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(cl.dataDir, "/tmp/z");
     EXPECT_EQ(cl.seed, 7u);
     EXPECT_EQ(cl.logLevel, "debug");
+    EXPECT_EQ(cl.deepLink, "zelto.auth:/oauth2callback?state=s&code=c");
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
@@ -30,6 +32,8 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
         {{"--at", "soon"}, "seconds"},
         {{"--log-level", "loud"}, "debug, info"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--deep-link"}, "needs a value"},
+        {{"--deep-link", "https://example.com/?code=c"}, "takes a link to zelto.auth:/oauth2callback"},
     };
     for (const auto& c : cases) {
         CommandLine cl;
