@@ -1,0 +1,30 @@
+#pragma once
+// Lazy creation of menu templates from the content catalogue, through the
+// resolved location of their content key (AddressLocationMenu) or by key.
+// Exactly one callback runs, on a later frame: created with the new root, or
+// failed (no location, unknown key, parent gone). Callers hold handles in
+// their callbacks: the screen may be gone when the creation completes.
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/content/ResourceLocation.hpp"
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+class MenuTemplateLoader {
+public:
+    using Created = std::function<void(engine::GameObject* instance)>;
+    using Failed = std::function<void()>;
+
+    MenuTemplateLoader() = delete;
+
+    /// Creates the template of `location` under `parent` (a scene root when null).
+    static void Create(const std::optional<content::ResourceLocation>& location, engine::Transform* parent,
+                       Created onCreated, Failed onFailed = nullptr);
+    /// Creates the template registered under `key`.
+    static void Create(std::string_view key, engine::Transform* parent, Created onCreated, Failed onFailed = nullptr);
+};
