@@ -18,6 +18,7 @@
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/EngineStatics.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
+#include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/models/RunState.hpp"
@@ -30,6 +31,7 @@
 #include "platform/services/Analytics.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
+#include "platform/services/Clipboard.hpp"
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RemoteConfig.hpp"
 #include "platform/ui/Text.hpp"
@@ -63,6 +65,7 @@ std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
 
 void StartGame() {
     RegisterClientScenes();
+    RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     StartClient();
 }
 
@@ -159,6 +162,7 @@ void ResetForTests() {
     services::AuthService::DefaultInstance().ResetForTests();
     services::PushMessaging::DefaultInstance().ResetForTests();
     services::RealtimeDatabase::ResetAllForTests();
+    services::Clipboard::ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
