@@ -210,4 +210,18 @@ TEST_F(CurrencyEffectTest, WithoutItsLocationTheGrantStandsAndNothingFlies) {
     EXPECT_EQ(log.Count("could not be shown"), 1);
 }
 
+TEST_F(CurrencyEffectTest, ItsDelaysRunOnGameTime) {
+    CreateCurrencyBar(CreateCamera(), false);
+    engine::Time::SetTimeScale(0.5f);
+    CurrencyEffect::ShowCurrencyEffect({{"TG", 12}});
+    Step();
+    ASSERT_EQ(Effects().size(), 1u);
+    const double realStart = engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(RunUntil([&] { return counters[CURRENCY::TG]->txtCurrency->text == "12"; }, 600));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - realStart, 3.0, 1.0 / 30.0) << "1.5 s of game time at half speed";
+    ASSERT_TRUE(RunUntil([&] { return Effects().empty(); }, 600));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - realStart, 8.4, 1.0 / 30.0);
+    EXPECT_EQ(ArrivalClicks(), 12);
+}
+
 } // namespace
