@@ -18,6 +18,7 @@
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/EngineStatics.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
+#include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
@@ -33,6 +34,7 @@
 #include "platform/services/Analytics.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
+#include "platform/services/Clipboard.hpp"
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RemoteConfig.hpp"
 #include "platform/ui/Text.hpp"
@@ -73,6 +75,7 @@ std::unique_ptr<net::DeepLinkSocket> OpenDeepLinkDoor() {
 
 void StartGame(const CommandLine& options) {
     RegisterClientScenes();
+    RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     StartClient();
     // A fresh run has no sign-in pending, so such a link is only logged and dropped.
     if (!options.deepLink.empty()) net::DeepLinkSource::Main().Deliver(options.deepLink);
@@ -193,6 +196,7 @@ void ResetForTests() {
     services::PushMessaging::DefaultInstance().ResetForTests();
     services::RealtimeDatabase::ResetAllForTests();
     net::DeepLinkSource::Main().ResetForTests();
+    services::Clipboard::ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;

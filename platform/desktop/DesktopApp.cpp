@@ -22,6 +22,7 @@
 #include "platform/engine/Input.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/services/Clipboard.hpp"
 #include "platform/ui/Text.hpp"
 
 extern char** environ;
@@ -52,6 +53,8 @@ void OpenInBrowser(const std::string& url) {
         waitpid(pid, &status, 0);
     }).detach();
 }
+
+bool CopyToSystemClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
 
 } // namespace
 
@@ -155,6 +158,7 @@ DesktopApp::DesktopApp(DesktopAppDef def) : impl_(std::make_unique<Impl>()) { im
 DesktopApp::~DesktopApp() {
     Impl& s = *impl_;
     engine::Application::SetUrlOpener(nullptr);
+    services::Clipboard::SetSystemWriter(nullptr);
     if (s.window) ui::Text::SetMeasurer(nullptr);
     if (s.audioInstalled) audio::AudioOutput::Install(nullptr);
     s.audio->Close();
@@ -244,6 +248,7 @@ bool DesktopApp::Open() {
     s.UpdateMapping();
     SDL_StartTextInput();
     engine::Application::SetUrlOpener(OpenInBrowser);
+    services::Clipboard::SetSystemWriter(CopyToSystemClipboard);
     engine::Log::Info("Desktop: window " + std::to_string(size.width) + "x" + std::to_string(size.height));
     return true;
 }

@@ -1,13 +1,49 @@
 #include "platform/engine/Camera.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
 
 namespace engine {
 
+namespace {
+struct Enabled {
+    Engine* engine;
+    uint64_t creationOrder;
+    Handle<Camera> camera;
+};
+// The enabled cameras, by creation: usually one or two.
+std::vector<Enabled>& EnabledCameras() {
+    static std::vector<Enabled> cameras;
+    return cameras;
+}
+uint64_t gCreated = 0;
+} // namespace
+
+Camera::Camera() : creationOrder_(++gCreated) {}
+
+void Camera::OnEnable() {
+    auto& list = EnabledCameras();
+    auto at = std::find_if(list.begin(), list.end(), [this](const Enabled& e) { return e.creationOrder > creationOrder_; });
+    list.insert(at, {Engine::Current(), creationOrder_, Handle<Camera>(this)});
+}
+
+void Camera::OnDisable() {
+    auto& list = EnabledCameras();
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const Enabled& e) { return e.creationOrder == creationOrder_; }),
+               list.end());
+}
+
 Camera* Camera::main() {
-    for (GameObject* go : GameObject::FindGameObjectsWithTag("MainCamera"))
-        if (auto* cam = go->GetComponent<Camera>(); cam && cam->enabled()) return cam;
+    const Engine* current = Engine::Current();
+    for (const Enabled& e : EnabledCameras()) {
+        Camera* cam = e.camera.Get();
+        if (!cam || e.engine != current || cam->isDestroyPending() || !cam->isActiveAndEnabled()) continue;
+        if (cam->gameObject()->CompareTag("MainCamera")) return cam;
+    }
     return nullptr;
 }
 

@@ -9,11 +9,13 @@ namespace engine {
 
 class Camera final : public Component {
 public:
+    Camera();
     float orthographicSize = 5.0f;
     Color backgroundColor = Color::black();
     int depth = 0;
 
-    /// The first active camera tagged "MainCamera".
+    /// The first (by creation) active and enabled camera tagged "MainCamera".
+    /// It walks only the enabled cameras, without allocating: call it freely.
     static Camera* main();
     /// Screen width over height.
     float aspect() const;
@@ -23,6 +25,12 @@ public:
     /// Viewport coordinates: 0 to 1 across the screen.
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t creationOrder_ = 0;
 };
 
 } // namespace engine

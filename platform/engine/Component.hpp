@@ -16,6 +16,13 @@
 //   OnDestroy    at the end of the frame in which Destroy was called (C);
 //                from the Destroy call on, it is not ticked again
 // Only components that override Update, FixedUpdate or LateUpdate are ticked.
+//
+// Order: a component type may declare `static constexpr int executionOrder`
+// (default 0; lower runs first). Starts and per-frame calls go by type order,
+// then creation order. Inside a construction scope (scene builds, templates)
+// Awake and OnEnable go by type order, then walk the built tree parent first:
+// roots in creation order, siblings by index, an object's components in the
+// order they were added.
 // Deactivating the object or destroying the component stops its routines;
 // delayed calls survive deactivation and are cancelled by destruction.
 // Every call the engine makes into a component is guarded (ScriptGuard): an
@@ -125,6 +132,8 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     bool isDestroyPending() const { return destroyPending_; }
+    /// The type's executionOrder (0 unless it declares one).
+    int executionOrder() const { return executionOrder_; }
     int FindInvokable(std::string_view name) const;
     void CallInvokable(int index);
     const std::string& InvokableName(int index) const { return invokables_[static_cast<size_t>(index)].first; }
@@ -136,6 +145,7 @@ private:
     GameObject* gameObject_ = nullptr;
     int routineCount_ = 0;
     unsigned pointerEvents_ = 0;
+    int executionOrder_ = 0;
     Ticks ticks_;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -147,8 +157,7 @@ private:
 
 } // namespace engine
 
-// GameObject defines the query templates above; Transform.hpp includes it
-// itself once Transform is complete.
-#ifndef ZELTO_ENGINE_DEFINING_TRANSFORM
+// GameObject defines the query templates above. Its header needs only this
+// one complete (its templates reach the hierarchy through out-of-line
+// helpers), so the three headers can be included in any order.
 #include "platform/engine/GameObject.hpp"
-#endif

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -104,8 +105,9 @@ void Engine::AdvanceClocks() {
     if (realDelta < 0) realDelta = 0;
     lastClock_ = now;
     frameReal_ = now;
-    unscaledDelta_ = std::min(realDelta, maximumDelta_);
-    delta_ = static_cast<int64_t>(static_cast<double>(unscaledDelta_) * timeScale_ + 0.5);
+    // The cap applies to game time after the time scale; real time is as it was.
+    unscaledDelta_ = realDelta;
+    delta_ = std::min(static_cast<int64_t>(static_cast<double>(realDelta) * timeScale_ + 0.5), maximumDelta_);
     time_ += delta_;
     unscaledTime_ += unscaledDelta_;
     ++frameCount_;
@@ -114,6 +116,11 @@ void Engine::AdvanceClocks() {
 void Engine::RunStarts() {
     startBatch_.clear();
     startBatch_.swap(pendingStarts_);
+    // Type order, queue order within a type; the check spares steady frames
+    // the sort's buffer.
+    const auto byOrder = [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); };
+    if (!std::is_sorted(startBatch_.begin(), startBatch_.end(), byOrder))
+        std::stable_sort(startBatch_.begin(), startBatch_.end(), byOrder);
     for (size_t i = 0; i < startBatch_.size(); ++i) {
         Component* c = startBatch_[i];
         if (!c || c->started_ || c->destroyPending_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
@@ -224,10 +231,20 @@ void Engine::ForEachLiveComponent(std::string_view call, const std::function<voi
 
 void Engine::Register(GameObject* go) { objects_.push_back(go); }
 
+namespace {
+// Type order first, then creation order (the lists are built in creation order).
+void InsertInOrder(std::vector<Component*>& list, Component* c) {
+    const int order = c->executionOrder();
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const Component* other) { return o < other->executionOrder(); });
+    list.insert(at, c);
+}
+} // namespace
+
 void Engine::RegisterTicks(Component* c) {
-    if (c->ticks_.update) updates_.push_back(c);
-    if (c->ticks_.fixedUpdate) fixedUpdates_.push_back(c);
-    if (c->ticks_.lateUpdate) lateUpdates_.push_back(c);
+    if (c->ticks_.update) InsertInOrder(updates_, c);
+    if (c->ticks_.fixedUpdate) InsertInOrder(fixedUpdates_, c);
+    if (c->ticks_.lateUpdate) InsertInOrder(lateUpdates_, c);
 }
 
 void Engine::QueueStart(Component* c) { pendingStarts_.push_back(c); }
@@ -253,7 +270,45 @@ void Engine::EndConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
     std::vector<Component*> batch;
     batch.swap(deferredWakes_);
+    SortForWaking(batch);
     for (Component* c : batch) Wake(c);
+}
+
+void Engine::SortForWaking(std::vector<Component*>& batch) const {
+    // Key: type order, then the place in the built tree walked parent first
+    // (roots in creation order, siblings by index, components in add order).
+    struct Keyed {
+        Component* c;
+        std::vector<size_t> key;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(batch.size());
+    for (Component* c : batch) {
+        Keyed k{c, {}};
+        const GameObject* go = c->gameObject_;
+        const auto& comps = go->components_;
+        size_t own = 0;
+        while (own < comps.size() && comps[own].get() != c) ++own;
+        k.key.push_back(own);
+        const Transform* t = go->transform_;
+        for (; t->parent(); t = t->parent()) k.key.push_back(static_cast<size_t>(t->GetSiblingIndex()));
+        const auto at = std::find(objects_.begin(), objects_.end(), t->gameObject());
+        k.key.push_back(static_cast<size_t>(at - objects_.begin()));
+        k.key.push_back(static_cast<size_t>(static_cast<int64_t>(c->executionOrder()) - INT32_MIN));
+        std::reverse(k.key.begin(), k.key.end());
+        keyed.push_back(std::move(k));
+    }
+    // A parent's key is a prefix of its children's: parents come first.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
+        const size_t n = std::min(a.key.size(), b.key.size());
+        for (size_t i = 1; i < n - 1; ++i)
+            if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
+        // Same object path up to the shorter one: the shorter (the parent) first.
+        if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+        return a.key.back() < b.key.back();
+    });
+    for (size_t i = 0; i < batch.size(); ++i) batch[i] = keyed[i].c;
 }
 
 void Engine::DeferWake(Component* c) { deferredWakes_.push_back(c); }
@@ -516,9 +571,17 @@ void Engine::RemoveSceneListener(int id) {
 }
 
 void Engine::UnloadActiveScene() {
-    for (GameObject* root : Roots())
-        if (!root->persistent_ && !root->destroyPending_) QueueDestroy(root);
-    RunDestruction();
+    // Again for what OnDestroy created on the way out: it belongs to the old scene.
+    for (int round = 0; round < 100; ++round) {
+        bool queued = false;
+        for (GameObject* root : Roots())
+            if (!root->persistent_ && !root->destroyPending_) {
+                QueueDestroy(root);
+                queued = true;
+            }
+        if (!queued) break;
+        RunDestruction();
+    }
     const std::string old = activeScene_;
     if (old.empty()) return; // nothing was loaded yet
     const auto listeners = sceneListeners_;

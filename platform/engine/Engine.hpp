@@ -131,6 +131,7 @@ private:
     void EndConstruction();
     bool IsConstructing() const { return constructionDepth_ > 0; }
     void DeferWake(Component* c);
+    void SortForWaking(std::vector<Component*>& batch) const;
     /// Awake (first time), then OnEnable and a queued Start when enabled.
     void Wake(Component* c);
 

@@ -128,6 +128,13 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     root->sceneId_ = kPersistentSceneId;
 }
 
+size_t GameObject::ChildCount() const { return transform_->children().size(); }
+GameObject* GameObject::ChildObject(size_t index) const { return transform_->children()[index]->gameObject(); }
+GameObject* GameObject::ParentObject() const {
+    const Transform* parent = transform_->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
 const std::vector<GameObject*>& GameObject::AllObjects() {
     static const std::vector<GameObject*> kNone;
     Engine* e = Engine::Current();

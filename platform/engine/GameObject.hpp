@@ -54,6 +54,9 @@ public:
     /// Keeps a root object (and its children) alive across scene changes.
     static void DontDestroyOnLoad(GameObject* object);
 
+    // Queries: none of them finds an object or component destroyed this frame
+    // (its handles stay valid until the end of the frame).
+
     /// First active object with that name (a path "A/B" walks from a root).
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
@@ -69,6 +72,11 @@ private:
     void AttachComponent(std::unique_ptr<Component> component, const Component::Ticks& ticks);
     void RefreshActiveInHierarchy(bool parentActive);
     static const std::vector<GameObject*>& AllObjects();
+    // The hierarchy for the query templates, out of line so that this header
+    // does not need Transform complete.
+    size_t ChildCount() const;
+    GameObject* ChildObject(size_t index) const;
+    GameObject* ParentObject() const;
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -99,6 +107,7 @@ T* GameObject::AddComponent(Args&&... args) {
         !std::is_same_v<decltype(&T::OnEndDrag), Handler>)
         pointer |= Component::PointerDrag;
     raw->pointerEvents_ = pointer;
+    if constexpr (requires { T::executionOrder; }) raw->executionOrder_ = T::executionOrder;
     AttachComponent(std::move(component), ticks);
     return raw;
 }
@@ -113,15 +122,16 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (!c->isDestroyPending())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* own = GetComponent<T>()) return own;
-    for (Transform* child : transform_->children())
-        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+    for (size_t i = 0; i < ChildCount(); ++i)
+        if (T* found = ChildObject(i)->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
 
@@ -129,16 +139,16 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (T* own : GetComponents<T>()) out.push_back(own);
-    for (Transform* child : transform_->children()) {
-        auto sub = child->gameObject()->GetComponentsInChildren<T>(includeInactive);
+    for (size_t i = 0; i < ChildCount(); ++i) {
+        auto sub = ChildObject(i)->GetComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), sub.begin(), sub.end());
     }
     return out;
 }
 
 template <class T> T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (T* found = t->gameObject()->GetComponent<T>()) return found;
+    for (const GameObject* go = this; go; go = go->ParentObject())
+        if (T* found = go->GetComponent<T>()) return found;
     return nullptr;
 }
 

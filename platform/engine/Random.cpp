@@ -1,6 +1,7 @@
 #include "platform/engine/Random.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace engine {
@@ -51,6 +52,14 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::value() { return Range(0.0f, 1.0f); }
+
+Vector3 Random::insideUnitSphere() {
+    const float z = Range(-1.0f, 1.0f);
+    const float angle = Range(0.0f, 360.0f) * 0.017453292519943295f;
+    const float radius = std::cbrt(value());
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return Vector3(ring * std::cos(angle), ring * std::sin(angle), z) * radius;
+}
 
 void Random::Script(std::initializer_list<double> values) {
     auto& s = State();

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <deque>
 
+#include "platform/engine/Vector3.hpp"
+
 namespace engine {
 
 class Random {
@@ -20,6 +22,10 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     /// A float from 0 to 1, both ends included.
     static float value();
+    /// A point in the ball of radius 1. Always three draws, in order: z
+    /// (-1 to 1), the angle about z (0 to 360 degrees), the radius fraction
+    /// (0 to 1) - no rejection loop, so scripted runs stay predictable.
+    static Vector3 insideUnitSphere();
 
     /// Queues values that the next draws return instead of drawing. An integer
     /// draw takes the value as is, clamped into its range; a float draw takes

@@ -26,9 +26,12 @@
 //     StartCoroutine(EnumBlink());
 #include <coroutine>
 #include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
+#include <utility>
 
 #include "platform/engine/Object.hpp"
 
@@ -77,6 +80,12 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        // Frames come from size-class free lists, so starting a routine in a
+        // steady frame does not reach the heap (plain new and delete under
+        // AddressSanitizer, so that it still sees a freed frame).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -107,9 +116,58 @@ private:
 };
 
 namespace detail {
+/// A wait predicate that holds captures of up to kInlineSize bytes in place
+/// (six pointers); larger ones go to the heap.
+class WaitPredicate {
+public:
+    static constexpr std::size_t kInlineSize = 48;
+
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitPredicate>>>
+    WaitPredicate(F&& fn) {
+        using D = std::decay_t<F>;
+        if constexpr (sizeof(D) <= kInlineSize && alignof(D) <= alignof(std::max_align_t) &&
+                      std::is_nothrow_move_constructible_v<D>) {
+            new (storage_) D(std::forward<F>(fn));
+            ops_ = &kInlineOps<D>;
+        } else {
+            *reinterpret_cast<D**>(storage_) = new D(std::forward<F>(fn));
+            ops_ = &kHeapOps<D>;
+        }
+    }
+    WaitPredicate(const WaitPredicate& o) : ops_(o.ops_) { ops_->copy(o.storage_, storage_); }
+    WaitPredicate& operator=(const WaitPredicate& o) {
+        if (this != &o) {
+            ops_->destroy(storage_);
+            ops_ = o.ops_;
+            ops_->copy(o.storage_, storage_);
+        }
+        return *this;
+    }
+    ~WaitPredicate() { ops_->destroy(storage_); }
+
+    bool operator()() const { return ops_->call(const_cast<unsigned char*>(storage_)); }
+
+private:
+    struct Ops {
+        bool (*call)(void*);
+        void (*copy)(const void* from, void* to);
+        void (*destroy)(void*);
+    };
+    template <class D>
+    static constexpr Ops kInlineOps{[](void* p) { return static_cast<bool>((*static_cast<D*>(p))()); },
+                                    [](const void* from, void* to) { new (to) D(*static_cast<const D*>(from)); },
+                                    [](void* p) { static_cast<D*>(p)->~D(); }};
+    template <class D>
+    static constexpr Ops kHeapOps{[](void* p) { return static_cast<bool>((**static_cast<D**>(p))()); },
+                                  [](const void* from, void* to) { *static_cast<D**>(to) = new D(**static_cast<D* const*>(from)); },
+                                  [](void* p) { delete *static_cast<D**>(p); }};
+    alignas(std::max_align_t) unsigned char storage_[kInlineSize];
+    const Ops* ops_;
+};
+
 enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, Until, While, Routine, Async, Child, FixedStep };
 /// Records the wait of the routine whose frame is `h`.
-void SetWait(Routine::Handle h, WaitKind kind, double seconds, const std::function<bool()>* predicate,
+void SetWait(Routine::Handle h, WaitKind kind, double seconds, const WaitPredicate* predicate,
              RoutineHandle target, const std::shared_ptr<AsyncOperation>* op);
 } // namespace detail
 
@@ -147,18 +205,21 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
-/// Checked once per frame, from the next frame on.
+/// Checked once per frame, from the next frame on. Captures of up to six
+/// pointers are held without the heap.
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-    std::function<bool()> predicate;
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitUntil>>>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
+    detail::WaitPredicate predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Until, 0, &predicate, {}, nullptr); }
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
-    std::function<bool()> predicate;
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitWhile>>>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
+    detail::WaitPredicate predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::While, 0, &predicate, {}, nullptr); }
     void await_resume() const noexcept {}

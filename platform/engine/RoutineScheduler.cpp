@@ -49,7 +49,7 @@ bool RoutineHandle::IsRunning() const {
 
 bool WaitForAsync::await_ready() const noexcept { return !op || op->IsDone(); }
 
-void detail::SetWait(Routine::Handle h, WaitKind kind, double seconds, const std::function<bool()>* predicate,
+void detail::SetWait(Routine::Handle h, WaitKind kind, double seconds, const WaitPredicate* predicate,
                      RoutineHandle target, const std::shared_ptr<AsyncOperation>* op) {
     RoutineState* s = h.promise().state;
     Engine* e = Engine::Current();

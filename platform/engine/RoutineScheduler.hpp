@@ -22,7 +22,7 @@ struct RoutineState {
     detail::WaitKind wait = detail::WaitKind::None;
     int64_t until = 0;
     uint64_t startFrame = 0;
-    const std::function<bool()>* predicate = nullptr;
+    const detail::WaitPredicate* predicate = nullptr;
     RoutineHandle target;
     const std::shared_ptr<AsyncOperation>* op = nullptr;
     uint32_t parent = 0;          // index of the routine awaiting this one as a child

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Mathf.hpp"
 
 namespace engine {
@@ -26,6 +27,15 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    GameObject* go = gameObject();
+    if (go->destroyPending_) {
+        Log::Warning("'" + go->name + "' is being destroyed and cannot be reparented");
+        return;
+    }
+    // The scene an object belongs to is its root's.
+    const GameObject* oldRoot = root()->gameObject();
+    const int oldSceneId = oldRoot->sceneId_;
+    const bool oldPersistent = oldRoot->persistent_;
     const Vector3 worldPos = position();
     const float worldRot = rotationZ();
     const Vector3 worldScale = lossyScale();
@@ -41,11 +51,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                       ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
-    // A child belongs to its parent's scene; a new root keeps the scene it had.
-    GameObject* go = gameObject();
+    // A child belongs to its parent's scene; a new root keeps the scene it
+    // had, so one detached from a surviving root survives too.
     if (parent) {
         go->sceneId_ = parent->gameObject()->sceneId_;
         go->persistent_ = false;
+    } else {
+        go->sceneId_ = oldSceneId;
+        go->persistent_ = oldPersistent;
     }
     go->RefreshActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
 }

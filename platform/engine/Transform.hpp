@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#define ZELTO_ENGINE_DEFINING_TRANSFORM
 #include "platform/engine/Component.hpp"
-#undef ZELTO_ENGINE_DEFINING_TRANSFORM
 #include "platform/engine/Vector3.hpp"
 
 namespace engine {
@@ -57,5 +55,3 @@ private:
 };
 
 } // namespace engine
-
-#include "platform/engine/GameObject.hpp"

@@ -26,6 +26,21 @@ struct Vector2 {
     }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    /// The angle between two directions in degrees, 0 to 180 (0 for a zero vector).
+    static float Angle(Vector2 from, Vector2 to) {
+        const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+        if (denominator < 1e-15f) return 0.0f;
+        float c = Dot(from, to) / denominator;
+        c = c < -1 ? -1 : (c > 1 ? 1 : c);
+        return std::acos(c) * 57.29577951308232f;
+    }
+    /// Moves `current` toward `target` by at most `maxDistanceDelta`, never past it.
+    static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
+        const Vector2 d = target - current;
+        const float m = d.magnitude();
+        if (m <= maxDistanceDelta || m == 0.0f) return target;
+        return current + d / m * maxDistanceDelta;
+    }
     static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};

@@ -26,6 +26,17 @@ struct Vector3 {
         return m > 1e-5f ? Vector3(x / m, y / m, z / m) : Vector3();
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    /// Moves `current` toward `target` by at most `maxDistanceDelta`, never past it.
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
+        const Vector3 d = target - current;
+        const float m = d.magnitude();
+        if (m <= maxDistanceDelta || m == 0.0f) return target;
+        return current + d / m * maxDistanceDelta;
+    }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};

@@ -344,7 +344,6 @@ void EventSystem::PointerMove(int pointerId, Vector2 screen) {
     s->data.position = screen;
     const float threshold = pixelDragThreshold;
     const bool beyond = (screen - s->data.pressPosition).sqrMagnitude() >= threshold * threshold;
-    if (beyond) s->eligibleForClick = false;
     GameObject* drag = s->drag.Get();
     if (!s->dragging && drag) {
         const bool start = DragUsesThreshold(drag) ? beyond : s->data.delta != Vector2{};

@@ -13,13 +13,13 @@
 //    root, with an active and enabled component taking that kind (see
 //    PointerEventFilter), and to every such component on that object.
 //  - Pointer down goes to the press target, which keeps the pointer: it gets
-//    pointer up on release wherever the touch is. Click follows only when the
-//    release is over the same click target and the touch never moved beyond
-//    pixelDragThreshold from where it began.
+//    pointer up on release wherever the touch is. Click follows when the
+//    release is over the same click target, however far the touch moved in
+//    between, unless a drag started on another object.
 //  - Moving past the threshold starts a drag on the drag target (found at the
 //    press): begin-drag, drag on every move, end-drag on release. If the drag
 //    target is another object than the press target, the press target gets
-//    its pointer up when the drag starts.
+//    its pointer up when the drag starts and the click is cancelled.
 //  - A press outside the selected object's widget clears the selection (an
 //    input field loses focus).
 // Every touch id is tracked on its own, so several fingers work at once.

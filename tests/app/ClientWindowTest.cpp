@@ -10,14 +10,23 @@
 #include <set>
 #include <string>
 
+#include "client/behaviour/CurrencyEffect.hpp"
+#include "client/behaviour/CurrencyRewardParticle.hpp"
+#include "client/behaviour/CurrencyRewardTemplates.hpp"
+#include "client/behaviour/CurrencyUIDisplayer.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/models/AddressLocationMenu.hpp"
+#include "client/models/DataCenter.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/desktop/DesktopApp.hpp"
 #include "platform/desktop/PngFile.hpp"
+#include "platform/content/TemplateCatalog.hpp"
+#include "platform/engine/Camera.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UIObject.hpp"
 #include "tests/support/client/ClientTest.hpp"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -48,6 +57,7 @@ protected:
     // Runs the window's frames until the login scene has been up for a second.
     void BootToLogin() {
         RegisterClientScenes();
+        RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
         StartClient();
         for (int i = 0; i < 60 * 20 && engine::SceneManager::GetActiveScene().name != "scene_Login"; ++i)
             app_->Run(engine(), {.frames = 1});
@@ -103,6 +113,61 @@ TEST_F(ClientWindowTest, AClickOnThePopUpsButtonClosesItAndRunsItsAction) {
     Click(close->gameObject());
     EXPECT_FALSE(global->popUpCanvas->activeSelf());
     EXPECT_EQ(closed, 1);
+}
+
+// A menu-like scene: a camera and the coin counter on a camera canvas, the fly-in's target.
+void BuildCoinScene() {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 0, -10};
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color::FromBytes(20, 30, 60);
+    ui::Canvas* canvas = ui::CreateCanvas("CanvasCurrency", nullptr,
+                                          {.renderMode = ui::RenderMode::ScreenSpaceCamera, .worldCamera = camera});
+    canvas->planeDistance = 10.0f;
+    ui::Text* coins = ui::CreateText("TxtMC", canvas->transform(),
+                                     {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-120, -60},
+                                      .sizeDelta = {200, 60}, .active = false},
+                                     {.fontSize = 34});
+    coins->gameObject()->tag = CurrencyRewardParticle::TargetTag(CURRENCY::MC);
+    auto* counter = coins->gameObject()->AddComponent<CurrencyUIDisplayer>();
+    counter->txtCurrency = coins;
+    counter->currencyType = CURRENCY::MC;
+    counter->useEnumeratorSetup = true;
+    coins->gameObject()->SetActive(true);
+}
+
+TEST_F(ClientWindowTest, TheCoinFlyInIsDrawnAndItsCounterCountsUpInTheWindow) {
+    BootToLogin();
+    engine::SceneManager::RegisterScene("scene_TestCoins", BuildCoinScene);
+    engine::SceneManager::LoadScene("scene_TestCoins");
+    app_->Run(engine(), {.frames = 3});
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "scene_TestCoins");
+    const std::string key = CurrencyRewardTemplateKey(CURRENCY::MC);
+    AddressLocationMenu::locPrefabZeltoCoin = content::ResourceLocation{key, key, "GameObject"};
+
+    CurrencyEffect::ShowCurrencyEffect({{"MC", 25}});
+    app_->Run(engine(), {.frames = 20});
+    // The burst and its "+25" in the coin's colour.
+    auto coinPixels = [&] {
+        EXPECT_TRUE(app_->SaveScreenshot(shot_));
+        desktop::RgbaImage image;
+        EXPECT_TRUE(desktop::PngFile::Read(shot_, image));
+        int n = 0;
+        for (size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+            n += std::abs(image.pixels[i] - 255) <= 8 && std::abs(image.pixels[i + 1] - 150) <= 8 &&
+                         std::abs(image.pixels[i + 2] - 20) <= 8
+                     ? 1
+                     : 0;
+        return n;
+    };
+    EXPECT_GT(coinPixels(), 300);
+    app_->Run(engine(), {.frames = 60 * 3});
+    EXPECT_EQ(DataCenter::playerInfo.playerCurrency.GetCurrencyValue(CURRENCY::MC), 25);
+    EXPECT_EQ(engine::GameObject::Find("TxtMC")->GetComponent<ui::Text>()->text, "25");
+    app_->Run(engine(), {.frames = 60 * 2});
+    EXPECT_EQ(coinPixels(), 0) << "the effect cleans itself up";
+    EXPECT_EQ(content::TemplateCatalog::Main().LiveInstanceCount(), 0u);
 }
 
 } // namespace

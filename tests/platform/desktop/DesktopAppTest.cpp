@@ -22,6 +22,7 @@
 #include "platform/render/Animation.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/services/Clipboard.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -292,6 +293,19 @@ TEST_F(DesktopAppTest, ParticlesAndAnimatedEffectsShowAsShapes) {
     // Once the clip is over the ring is gone.
     app_->Run(engine(), RunFor(150));
     EXPECT_EQ(CountNear(Shot(), c - Vector2{60, 60}, c + Vector2{60, 60}, ring, 20), 0);
+}
+
+TEST_F(DesktopAppTest, CopiedTextsReachTheSystemClipboardUntilTheWindowCloses) {
+    services::Clipboard::SetText("ID : A1B2C3");
+    char* system = SDL_GetClipboardText();
+    ASSERT_NE(system, nullptr);
+    EXPECT_STREQ(system, "ID : A1B2C3");
+    SDL_free(system);
+
+    app_.reset();
+    services::Clipboard::SetText("after the window");
+    EXPECT_EQ(services::Clipboard::GetText(), "after the window") << "memory only once the window is gone";
+    services::Clipboard::ResetForTests();
 }
 
 TEST_F(DesktopAppTest, PicturesTheContentProvidesAreDrawnInsteadOfColours) {

@@ -66,22 +66,23 @@ TEST_F(UiEventSystem, ThePressedButtonKeepsThePointerUntilRelease) {
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(button->isPointerDown());
 
-    // Back over the button after a long way round: still no click.
+    // Back over the button after a long way round: nothing took the pointer
+    // for a drag, so the release over the button is a click.
     log.clear();
     Touch(0, kCentre, TouchPhase::Began);
     Touch(0, {360, 900}, TouchPhase::Moved);
     Touch(0, kCentre, TouchPhase::Moved);
     Touch(0, kCentre, TouchPhase::Ended);
-    EXPECT_EQ(log, (Log{"Btn.Down", "Btn.Up"}));
-    EXPECT_EQ(clicks, 0) << "a drag beyond the threshold cancels the click";
+    EXPECT_EQ(log, (Log{"Btn.Down", "Btn.Up", "Btn.Click"}));
+    EXPECT_EQ(clicks, 1) << "movement alone does not cancel a click";
 
-    // A wobble within the threshold is still a tap.
+    // A move of more than the drag threshold on a plain button is still a tap.
     log.clear();
     Touch(0, kCentre, TouchPhase::Began);
-    Touch(0, kCentre + Vector2(6, -5), TouchPhase::Moved);
-    Touch(0, kCentre + Vector2(6, -5), TouchPhase::Ended);
+    Touch(0, kCentre + Vector2(30, -20), TouchPhase::Moved);
+    Touch(0, kCentre + Vector2(30, -20), TouchPhase::Ended);
     EXPECT_EQ(log, (Log{"Btn.Down", "Btn.Up", "Btn.Click"}));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UiEventSystem, ReleasingOverAnotherButtonClicksNeither) {
@@ -287,7 +288,8 @@ TEST_F(UiEventSystem, WorldRaycastersComeAfterTheCanvases) {
     Touch(0, kCentre, TouchPhase::Began);
     Touch(0, kCentre + Vector2(0, -40), TouchPhase::Moved);
     Touch(0, kCentre + Vector2(0, -40), TouchPhase::Ended);
-    EXPECT_EQ(log, (Log{"Piece.Down", "Piece.BeginDrag", "Piece.Drag", "Piece.Up", "Piece.EndDrag"}));
+    // The drag is on the pressed object itself, so its click stands.
+    EXPECT_EQ(log, (Log{"Piece.Down", "Piece.BeginDrag", "Piece.Drag", "Piece.Up", "Piece.Click", "Piece.EndDrag"}));
     log.clear();
     EXPECT_TRUE(EventSystem::ClickAt(kCentre + Vector2(0, 500)));
     EXPECT_EQ(clicks, 1);

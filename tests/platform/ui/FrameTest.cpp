@@ -1,8 +1,5 @@
 // The per-frame side of the UI: what the desktop draws, and that a steady
 // frame allocates nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -26,29 +23,12 @@
 #include "platform/ui/UIObject.hpp"
 #include "platform/ui/VerticalLayoutGroup.hpp"
 #include "tests/platform/ui/UITestSupport.hpp"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// Counts heap allocations while gCounting is set; otherwise plain malloc.
-// GCC cannot see that these replacements pair new with free and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/allocations/AllocationCounter.hpp"
 
 namespace {
 
 using engine::GameObject;
+using testing_support::AllocationCounter;
 using engine::TouchPhase;
 using engine::Vector2;
 
@@ -127,14 +107,15 @@ TEST_F(UiFrame, ASteadyFrameDoesNotAllocate) {
 
     std::vector<ui::Canvas*> canvases;
     std::vector<ui::DrawItem> items;
+    long allocations = 0;
     auto frame = [&](float y) {
         // Feeding the touch is the front end's work; the frame is ours.
         engine::Input::SetTouches({{0, {360, y}, {}, TouchPhase::Moved}});
-        gCounting = true;
+        AllocationCounter::Start();
         Step();
         ui::Canvas::CollectActiveCanvasesInDrawOrder(canvases);
         for (ui::Canvas* c : canvases) ui::DrawList::Collect(*c, items);
-        gCounting = false;
+        allocations += AllocationCounter::Stop();
     };
     engine::Input::SetTouches({{0, {360, 500}, {}, TouchPhase::Began}});
     Step();
@@ -142,15 +123,13 @@ TEST_F(UiFrame, ASteadyFrameDoesNotAllocate) {
     ASSERT_TRUE(scroll->isDragging());
 
     // The counter does see allocations.
-    gAllocations = 0;
-    gCounting = true;
+    AllocationCounter::Start();
     ui::CreateUIObject("Probe", canvas->transform());
-    gCounting = false;
-    ASSERT_GT(gAllocations.load(), 0);
+    ASSERT_GT(AllocationCounter::Stop(), 0);
 
-    gAllocations = 0;
+    allocations = 0;
     for (int i = 30; i < 90; ++i) frame(500.0f + 4.0f * static_cast<float>(i));
-    EXPECT_EQ(gAllocations.load(), 0) << "layout, drag, scroll, tint, typing focus and the draw list, 60 frames";
+    EXPECT_EQ(allocations, 0) << "layout, drag, scroll, tint, typing focus and the draw list, 60 frames";
     EXPECT_GT(changes, 50) << "the frames did move the list";
     EXPECT_FALSE(items.empty());
     EXPECT_GT(ui::RectTransform::Of(title->gameObject())->sizeDelta.x, 100) << "the title was measured";

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "platform/engine/Input.hpp"
+#include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
@@ -28,6 +30,7 @@ bool ClientTest::Boot() {
     }
     local_->Install();
     RegisterClientScenes();
+    RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     StartClient();
     if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
     RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts
