@@ -2,8 +2,14 @@
 // The menu scene's controller. Its broadcasts are inline statics so that the
 // shared UI, the login scene and the match screens can join or fire them
 // without linking the menu area.
+//
+// When the scene starts it runs the start-up chain (MenuSceneV2ManagerStart.cpp):
+// the screen's sleep time-out handed back, the on-boarding tour while it is
+// not complete, portrait with the menu music, then the curtain lifted after
+// 1 s; every frame it polls the back key. It owns the scene's exits.
 #include "client/models/VoidDelegateNoparam.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Routine.hpp"
 
 class MenuSceneV2Manager : public engine::Component {
 public:
@@ -11,4 +17,18 @@ public:
     static inline VoidDelegateNoparam DRefreshCurrencyUI;
     /// Every menu item releases the assets it loaded, before the menu is left.
     static inline VoidDelegateNoparam DReleaseReferenceMenu;
+
+    /// One scene exit or per-press canvas at a time; cleared by the start-up chain.
+    bool _flag = false;
+
+    void Start() override;
+    void Update() override;
+
+    /// Leaves for the slot machine: the release broadcast, then the scene
+    /// change through the loading screen. Nothing while another exit runs.
+    void BtnAction_SlotGame();
+
+private:
+    engine::Routine EnumStartUpChain();
+    engine::Routine EnumOpening();
 };
