@@ -27,6 +27,7 @@
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
@@ -153,6 +154,7 @@ void ResetForTests() {
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
     // Services.
+    net::HttpClient::Main().Reset();
     services::RemoteConfig::DefaultInstance().ResetForTests();
     services::ClientServices::ResetForTests();
     services::Analytics::DefaultInstance().ResetForTests();
