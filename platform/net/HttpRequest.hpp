@@ -1,6 +1,7 @@
 #pragma once
 // One HTTP (or file://) request as the client sends it.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,5 +34,9 @@ struct HttpRequest {
 
 /// "a=1&b=x%20y": the fields percent-encoded, in the order given.
 std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
+/// Header names compare without regard to case.
+bool HeaderNamesEqual(std::string_view a, std::string_view b);
+/// "file:///a/b%20c" for the absolute path "/a/b c".
+std::string FileUrl(std::string_view absolutePath);
 
 } // namespace net
