@@ -31,6 +31,7 @@
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/net/DeepLinkSocket.hpp"
 #include "platform/net/DeepLinkSource.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
@@ -189,6 +190,7 @@ void ResetForTests() {
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
     // Services.
+    net::HttpClient::Main().Reset();
     services::RemoteConfig::DefaultInstance().ResetForTests();
     services::ClientServices::ResetForTests();
     services::Analytics::DefaultInstance().ResetForTests();

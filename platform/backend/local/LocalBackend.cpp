@@ -8,6 +8,8 @@
 #include <openssl/sha.h>
 
 #include "platform/backend/local/LocalBackendImpl.hpp"
+#include "platform/backend/local/WebEndpoints.hpp"
+#include "platform/net/HttpRequest.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/Log.hpp"
 
@@ -205,6 +207,13 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     auto impl = std::make_unique<Impl>();
     impl->content = std::move(*content);
     impl->realtimeWriter = options.realtimeWriter;
+    impl->contentDir = *dir;
+    if (options.webServer) {
+        impl->web = std::make_unique<LocalWebServer>(impl->stateMutex);
+        if (!impl->web->Start(error)) return nullptr;
+    }
+    impl->content.PointAtLocalHosts(impl->web ? impl->web->BaseUrl() : std::string(),
+                                    net::FileUrl((std::filesystem::path(*dir) / "bundles").string()));
     if (options.dataDir.empty() || options.dataDir == ":memory:") {
         impl->databasePath = ":memory:";
     } else {
@@ -238,6 +247,7 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     engine::Log::Info(fmt::format("Local backend: content {}, store {}", *dir, impl->databasePath));
     std::unique_ptr<LocalBackend> backend(new LocalBackend(std::move(impl)));
     RegisterGameFunctions(*backend);
+    RegisterWebEndpoints(*backend);
     return backend;
 }
 
@@ -257,6 +267,23 @@ void LocalBackend::ScriptFailure(std::string_view api, BackendError error, int t
 
 void LocalBackend::ScriptReply(std::string_view api, const Json& result, int times) {
     impl_->scripted[std::string(api)].push_back(Impl::Script{std::nullopt, result.dump(), std::max(1, times)});
+}
+
+void LocalBackend::RegisterWebEndpoint(std::string method, std::string path, WebHandler handler, LocalWebMatch match) {
+    if (!impl_->web) return;
+    Impl* state = impl_.get();
+    impl_->web->Register(std::move(method), std::move(path),
+                         [state, handler = std::move(handler)](const LocalWebRequest& request) {
+                             return handler(*state, request);
+                         },
+                         match);
+}
+
+std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->BaseUrl() : std::string(); }
+
+std::vector<std::string> LocalBackend::AssetErrorLogs() const {
+    std::lock_guard lock(impl_->stateMutex);
+    return impl_->assetErrorLogs;
 }
 
 void LocalBackend::ClearScripts() { impl_->scripted.clear(); }

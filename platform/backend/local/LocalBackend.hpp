@@ -14,6 +14,7 @@
 
 #include "platform/backend/BackendClient.hpp"
 #include "platform/backend/local/LocalCloudFunction.hpp"
+#include "platform/backend/local/LocalWebServer.hpp"
 #include "platform/engine/Json.hpp"
 
 namespace backend {
@@ -27,6 +28,9 @@ struct LocalBackendOptions {
     /// Where server code writes realtime-database values (path, raw JSON);
     /// the app points it at the realtime database. None: writes are dropped.
     std::function<void(const std::string& path, const std::string& rawJson)> realtimeWriter{};
+    /// Serve the web endpoints on a loopback port and point the title data's
+    /// "http://127.0.0.1:0/" addresses at it. Off: they stay unreachable.
+    bool webServer = true;
 };
 
 class LocalBackend final : public BackendClient {
@@ -73,6 +77,17 @@ public:
     const std::string& DatabasePath() const;
 
     struct Impl;
+
+    /// Runs on the web server's thread with the backend's state locked.
+    using WebHandler = std::function<LocalWebResponse(Impl& state, const LocalWebRequest& request)>;
+    /// Serves `method` at `path` (or below it, with LocalWebMatch::Prefix),
+    /// replacing an earlier endpoint there.
+    void RegisterWebEndpoint(std::string method, std::string path, WebHandler handler,
+                             LocalWebMatch match = LocalWebMatch::Exact);
+    /// "http://127.0.0.1:<port>"; empty when the web server is off.
+    std::string WebBaseUrl() const;
+    /// The bodies posted to URL_LogAssetError, oldest first.
+    std::vector<std::string> AssetErrorLogs() const;
 
 protected:
     void DoLoginWithCustomID(const LoginWithCustomIDRequest& request, Reply<LoginResult> reply) override;

@@ -182,6 +182,55 @@ std::optional<LocalBackendContent> LocalBackendContent::Load(const std::string& 
     return content;
 }
 
+namespace {
+
+std::string_view HostOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return {};
+    url.remove_prefix(scheme + 3);
+    return url.substr(0, url.find_first_of(":/"));
+}
+
+// Rewrites the title-data value `key` through `edit`, when it is there and parses.
+template <class Fn>
+void EditTitleData(OrderedMap<std::string>& titleData, const std::string& key, Fn&& edit) {
+    const std::string* text = titleData.Find(key);
+    if (!text) return;
+    Json value = Json::parse(*text, nullptr, false);
+    if (value.is_discarded() || !value.is_object()) return;
+    if (edit(value)) titleData.Set(key, value.dump());
+}
+
+} // namespace
+
+void LocalBackendContent::PointAtLocalHosts(std::string_view webBaseUrl, std::string_view bundlesUrl) {
+    static constexpr std::string_view kPlaceholder = "http://127.0.0.1:0";
+    if (!webBaseUrl.empty()) {
+        EditTitleData(titleData, "urlDefinition", [&](Json& urls) {
+            bool changed = false;
+            for (auto& [name, url] : urls.items()) {
+                if (!url.is_string()) continue;
+                const std::string& text = url.get_ref<const std::string&>();
+                if (!text.starts_with(std::string(kPlaceholder) + "/")) continue;
+                url = std::string(webBaseUrl) + text.substr(kPlaceholder.size());
+                changed = true;
+            }
+            return changed;
+        });
+    }
+    EditTitleData(titleData, "constantVariable", [&](Json& config) {
+        auto hosts = config.find("baseBundleURL");
+        if (hosts == config.end() || !hosts->is_array()) return false;
+        bool changed = false;
+        for (auto& host : *hosts) {
+            if (!host.is_string() || !HostOf(host.get_ref<const std::string&>()).ends_with(".test")) continue;
+            host = std::string(bundlesUrl);
+            changed = true;
+        }
+        return changed;
+    });
+}
+
 const CatalogItem* LocalBackendContent::FindItem(const std::optional<std::string>& catalogVersion,
                                                 std::string_view itemId) const {
     const std::string& version = catalogVersion && !catalogVersion->empty() ? *catalogVersion : primaryCatalogVersion;

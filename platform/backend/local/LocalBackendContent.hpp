@@ -31,6 +31,12 @@ struct LocalBackendContent {
     /// None when no candidate holds backend/title-data.json.
     static std::optional<std::string> FindContentDir(const std::string& explicitDir);
 
+    /// Points the title data at this machine: the "http://127.0.0.1:0" of
+    /// urlDefinition's addresses becomes `webBaseUrl` (when not empty), and the
+    /// placeholder hosts (".test") of constantVariable's baseBundleURL become
+    /// `bundlesUrl`, so that the content comes from the local folder.
+    void PointAtLocalHosts(std::string_view webBaseUrl, std::string_view bundlesUrl);
+
     /// The item `itemId` of `catalogVersion` (none: the primary catalogue).
     const CatalogItem* FindItem(const std::optional<std::string>& catalogVersion, std::string_view itemId) const;
     /// The item `itemId` in any catalogue, the primary first.
