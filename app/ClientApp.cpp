@@ -47,12 +47,9 @@ void OpenDeviceStores() {
 
 std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
     std::string error;
-    // Server code answers match results through the realtime database.
-    auto writeRealtime = [](const std::string& path, const std::string& raw) {
-        services::RealtimeDatabase::DefaultInstance().SetRawJsonValue(path, raw);
-    };
     auto local = backend::LocalBackend::Open(
-        {.contentDir = "", .dataDir = engine::Application::persistentDataPath(), .realtimeWriter = writeRealtime}, &error);
+        {.contentDir = "", .dataDir = engine::Application::persistentDataPath(), .realtimeWriter = WriteRealtimeFromServer},
+        &error);
     if (!local) {
         engine::Log::Error("zelto: the local backend cannot start: " + error);
         return nullptr;
@@ -116,6 +113,11 @@ int RunDesktop(const CommandLine& options) {
 }
 
 } // namespace
+
+void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson) {
+    // Server code answers match results through the realtime database.
+    services::RealtimeDatabase::DefaultInstance().SetRawJsonValue(path, rawJson);
+}
 
 int RunClient(const CommandLine& options) {
     engine::LogLevel level = engine::LogLevel::Info;

@@ -1,5 +1,7 @@
 #pragma once
 // Boots the client and runs it: in a window when a display is there, headless otherwise.
+#include <string>
+
 #include "app/CommandLine.hpp"
 
 /// Returns the process exit code.
@@ -7,3 +9,7 @@ int RunClient(const CommandLine& options);
 
 /// Resets every run-wide static of the client and the engine, for tests.
 void ResetForTests();
+
+/// Where the local backend's server code writes realtime-database values (match
+/// outcomes): the client's default database. The app and the client tests both use it.
+void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson);

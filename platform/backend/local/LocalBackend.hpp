@@ -8,6 +8,7 @@
 // Tests script it per call name: a failure for the next N calls, or a reply
 // given as the result record's JSON; scripted answers change no state.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,14 @@ struct LocalBackendOptions {
     /// Where server code writes realtime-database values (path, raw JSON);
     /// the app points it at the realtime database. None: writes are dropped.
     std::function<void(const std::string& path, const std::string& rawJson)> realtimeWriter{};
+};
+
+/// How the match server decides registered matches.
+struct LocalMatchSettings {
+    /// Real seconds (on the engine's clock) between a registration and its outcome.
+    double resultDelaySeconds = 2.0;
+    /// Every simulated opponent scores this (tests); none: drawn from the event's recent scores.
+    std::optional<int> opponentScore{};
 };
 
 class LocalBackend final : public BackendClient {
@@ -62,6 +71,8 @@ public:
     void SetLatencyFrames(int frames);
     /// While on, every sign-in fails with UnderMaintenance.
     void SetMaintenance(bool on);
+    /// The match server's rules; change them before the registration they should affect.
+    LocalMatchSettings& MatchSettings();
 
     /// Requests in arrival order (the oldest are dropped past a few thousand).
     const std::vector<Request>& Requests() const;

@@ -21,7 +21,8 @@ ClientTest::~ClientTest() {
 
 bool ClientTest::Boot() {
     std::string error;
-    local_ = backend::LocalBackend::Open({.contentDir = "", .dataDir = ":memory:"}, &error);
+    local_ = backend::LocalBackend::Open(
+        {.contentDir = "", .dataDir = ":memory:", .realtimeWriter = WriteRealtimeFromServer}, &error);
     if (!local_) {
         ADD_FAILURE() << "the local backend did not open: " << error;
         return false;
