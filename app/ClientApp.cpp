@@ -17,7 +17,9 @@
 #include "platform/desktop/DesktopApp.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/EngineStatics.hpp"
+#include "platform/services/ImageLoader.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
+#include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/models/RunState.hpp"
@@ -161,6 +163,8 @@ void ResetForTests() {
     services::AuthService::DefaultInstance().ResetForTests();
     services::PushMessaging::DefaultInstance().ResetForTests();
     services::RealtimeDatabase::ResetAllForTests();
+    services::TextureStore::Main().Clear();
+    services::ImageLoader::ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
