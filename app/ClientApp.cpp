@@ -22,6 +22,7 @@
 #include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/login/ClientScenes.hpp"
+#include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
@@ -58,11 +59,6 @@ std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
     }
     local->Install();
     return local;
-}
-
-void StartGame() {
-    RegisterClientScenes();
-    StartClient();
 }
 
 // A headless run with a frame count uses a virtual clock and runs as fast as it
@@ -116,6 +112,12 @@ int RunDesktop(const CommandLine& options) {
 
 } // namespace
 
+void StartGame() {
+    RegisterClientScenes();
+    RegisterInsufficientTicketTemplates();
+    StartClient();
+}
+
 void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson) {
     // Server code answers match results through the realtime database.
     services::RealtimeDatabase::DefaultInstance().SetRawJsonValue(path, rawJson);
@@ -168,4 +170,5 @@ void ResetForTests() {
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
+    InsufficientTicketDisplayer::_exitSceneAction = nullptr;
 }

@@ -7,6 +7,10 @@
 /// Returns the process exit code.
 int RunClient(const CommandLine& options);
 
+/// Registers the client's scenes and templates with the current engine and
+/// loads the splash at the end of the frame (the app's start and the client tests').
+void StartGame();
+
 /// Resets every run-wide static of the client and the engine, for tests.
 void ResetForTests();
 

@@ -8,6 +8,7 @@
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/engine/Time.hpp"
+#include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
 namespace {
@@ -48,28 +49,22 @@ struct Written {
 class MatchFunctionsTest : public testing_support::EngineTest {
 protected:
     MatchFunctionsTest() {
-        contentDir_ = fs::temp_directory_path() /
-                      ("zelto-match-server-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(contentDir_);
         fs::create_directories(contentDir_ / "backend");
         Write("title-data.json", kTitleData);
         Write("players.json", kPlayers);
         Write("catalogs.json", R"({"catalogs": {}})");
         Write("matches.json", kMatches);
         std::string error;
-        backend_ = LocalBackend::Open({.contentDir = contentDir_.string(), .dataDir = ":memory:",
+        backend_ = LocalBackend::Open({.contentDir = contentDir_.Path(), .dataDir = ":memory:",
                                        .realtimeWriter = [this](const std::string& path, const std::string& raw) {
                                            written_.push_back({path, Json::parse(raw), engine::Time::realtimeSinceStartup()});
                                        }},
                                       &error);
         EXPECT_TRUE(backend_) << error;
     }
-    ~MatchFunctionsTest() override {
-        backend_.reset();
-        fs::remove_all(contentDir_);
-    }
+    ~MatchFunctionsTest() override { backend_.reset(); }
 
-    void Write(const char* name, const char* text) { std::ofstream(contentDir_ / "backend" / name) << text; }
+    void Write(const std::string& name, const char* text) { std::ofstream(contentDir_ / ("backend/" + name)) << text; }
 
     void SignIn(const std::string& customId) {
         bool done = false;
@@ -117,7 +112,7 @@ protected:
         return written_.back().value;
     }
 
-    fs::path contentDir_;
+    storage_test::TempDir contentDir_;
     std::unique_ptr<LocalBackend> backend_;
     std::vector<Written> written_;
 };

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +8,11 @@
 #include "platform/services/JpegDecoder.hpp"
 #include "platform/services/TextureStore.hpp"
 #include "tests/support/EngineTest.hpp"
+#include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/JpegFixture.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using services::FetchResult;
 using services::ImageLoader;
 using services::JpegDecoder;
@@ -90,24 +89,20 @@ TEST(TextureStoreTest, PutReplacesAndRaisesTheVersion) {
 class ImageLoaderTest : public testing_support::EngineTest {
 protected:
     ImageLoaderTest() {
-        dir_ = fs::temp_directory_path() /
-               ("zelto-images-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir_);
         TextureStore::Main().Clear();
         ImageLoader::ResetForTests();
     }
     ~ImageLoaderTest() override {
         ImageLoader::ResetForTests();
         TextureStore::Main().Clear();
-        fs::remove_all(dir_);
     }
-    std::string FileUrl(const std::string& name) { return "file://" + (dir_ / name).string(); }
+    std::string FileUrl(const std::string& name) { return "file://" + (dir_ / name); }
 
-    fs::path dir_;
+    storage_test::TempDir dir_;
 };
 
 TEST_F(ImageLoaderTest, AFileIsDecodedIntoTheStoreOnALaterFrame) {
-    ASSERT_TRUE(testing_support::WriteBytes((dir_ / "p.jpg").string(), testing_support::SolidJpeg(8, 6, 0, 0, 255)));
+    ASSERT_TRUE(testing_support::WriteBytes(dir_ / "p.jpg", testing_support::SolidJpeg(8, 6, 0, 0, 255)));
     std::optional<bool> answer;
     auto request = ImageLoader::LoadTexture(FileUrl("p.jpg"), "photo", [&](bool ok, const std::string&) { answer = ok; });
     EXPECT_FALSE(answer);
@@ -121,7 +116,7 @@ TEST_F(ImageLoaderTest, AFileIsDecodedIntoTheStoreOnALaterFrame) {
 }
 
 TEST_F(ImageLoaderTest, FailuresReportAReasonAndStoreNothing) {
-    ASSERT_TRUE(testing_support::WriteBytes((dir_ / "bad.jpg").string(), {'n', 'o', 't', ' ', 'j', 'p', 'g'}));
+    ASSERT_TRUE(testing_support::WriteBytes(dir_ / "bad.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'g'}));
     for (const std::string& url : {FileUrl("missing.jpg"), FileUrl("bad.jpg"), std::string("http://127.0.0.1:1/x.jpg")}) {
         std::optional<std::string> error;
         ImageLoader::LoadTexture(url, "photo", [&](bool ok, const std::string& why) {
@@ -160,7 +155,7 @@ TEST_F(ImageLoaderTest, AnInstalledFetcherServesEveryAddressAndACancelledLoadIsD
     EXPECT_EQ(asked, (std::vector<std::string>{"http://photos.test/a.jpg", "http://photos.test/b.jpg"}));
 
     ImageLoader::SetFetcher(nullptr);
-    ASSERT_TRUE(testing_support::WriteBytes((dir_ / "c.jpg").string(), testing_support::SolidJpeg(2, 2, 0, 0, 0)));
+    ASSERT_TRUE(testing_support::WriteBytes(dir_ / "c.jpg", testing_support::SolidJpeg(2, 2, 0, 0, 0)));
     ImageLoader::LoadTexture(FileUrl("c.jpg"), "c", nullptr);
     Step();
     EXPECT_NE(TextureStore::Main().Find("c"), nullptr);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client/login/ClientScenes.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -28,8 +27,7 @@ bool ClientTest::Boot() {
         return false;
     }
     local_->Install();
-    RegisterClientScenes();
-    StartClient();
+    StartGame();
     if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
     RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts
     return true;
