@@ -45,6 +45,8 @@ void LoadCached(std::map<int, std::shared_ptr<const Asset>>& cache, int code, co
 } // namespace
 
 void ProfileAvatarFrameLoader::SetAvatarAndFrame(const PlayerProfileData& profile, int score, std::string_view nameTitle) {
+    // A reused widget: what the previous profile still had on the way must not land on this one.
+    ForgetPending();
     gameObject()->SetActive(true);
     if (txtName) txtName->SetText(std::string(nameTitle) + profile.GetDisplayName());
     if (txtScore) txtScore->SetText(DataCenter::GetFormatDecimalNumber(score));
@@ -68,24 +70,35 @@ void ProfileAvatarFrameLoader::SetAvatarAndFrame(const PlayerProfileData& profil
 }
 
 void ProfileAvatarFrameLoader::ResetProfile() {
+    ForgetPending();
     if (txtName) txtName->SetText("");
     if (avatarImageOponent) avatarImageOponent->texture.clear();
     if (frameImageOponent) frameImageOponent->sprite.clear();
 }
 
+void ProfileAvatarFrameLoader::ForgetPending() {
+    ++_generation;
+    _needDownloadProfile = false;
+    _download.Cancel();
+    _download = {};
+    if (_waitRoutine) StopCoroutine(_waitRoutine);
+}
+
 void ProfileAvatarFrameLoader::LoadFrame(int code) {
     engine::Handle<ProfileAvatarFrameLoader> self(this);
     LoadCached(DataCenter::avatarFrameHolder.frameProfiles, code, DataCenter::GetFrameProfileID(code), self,
-               [self](const ItemProfileContent& frame) {
-                   if (self && self->frameImageOponent) self->frameImageOponent->sprite = frame.itemIcon.key;
+               [self, generation = _generation](const ItemProfileContent& frame) {
+                   if (self && self->_generation == generation && self->frameImageOponent)
+                       self->frameImageOponent->sprite = frame.itemIcon.key;
                });
 }
 
 void ProfileAvatarFrameLoader::LoadAvatar(int code) {
     engine::Handle<ProfileAvatarFrameLoader> self(this);
     LoadCached(DataCenter::avatarFrameHolder.avatarProfiles, code, DataCenter::GetAvatarProfileID(code), self,
-               [self](const AvatarProfileContent& avatar) {
-                   if (self && self->avatarImageOponent) self->avatarImageOponent->texture = avatar.itemIcon.key;
+               [self, generation = _generation](const AvatarProfileContent& avatar) {
+                   if (self && self->_generation == generation && self->avatarImageOponent)
+                       self->avatarImageOponent->texture = avatar.itemIcon.key;
                });
 }
 

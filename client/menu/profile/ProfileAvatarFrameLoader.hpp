@@ -51,9 +51,12 @@ private:
     void LoadFrame(int code);
     void LoadAvatar(int code);
     void StartDownload();
+    /// Drops the downloads and loads still on the way for the previous profile.
+    void ForgetPending();
     engine::Routine EnumDownloadPhoto();
 
     bool _needDownloadProfile = false;
+    int _generation = 0;  // raised by each new profile
     std::string _playfabId;
     engine::RoutineHandle _waitRoutine;
     services::ImageRequest _download;

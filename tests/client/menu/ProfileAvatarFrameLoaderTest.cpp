@@ -110,6 +110,19 @@ TEST_F(ProfileAvatarFrameLoaderTest, AHiddenWidgetFetchesThePhotoOnlyOnceShownAg
     EXPECT_EQ(widget->avatarImageOponent->texture, DataCenter::urlDefinition.URL_DOWNLOADPROFILE + "SARI1.jpg");
 }
 
+TEST_F(ProfileAvatarFrameLoaderTest, AReusedWidgetShowsOnlyItsLatestProfile) {
+    Photo("SARI1");
+    ProfileAvatarFrameLoader* widget = Widget();
+    widget->SetAvatarAndFrame({R"({"FEM":0,"AVA":-1})", "Sari", "SARI1"}, 0, "");
+    // Before the photo or the frame arrive, the row is given to another player.
+    widget->SetAvatarAndFrame({R"({"FEM":3,"AVA":5})", "Tono", "TONO1"}, 0, "");
+    Settle();
+    EXPECT_EQ(widget->avatarImageOponent->texture, "avatar_5");
+    EXPECT_EQ(widget->frameImageOponent->sprite, "frame_3");
+    EXPECT_EQ(services::TextureStore::Main().Count(), 0u);
+    EXPECT_EQ(widget->txtName->text, "Tono");
+}
+
 TEST_F(ProfileAvatarFrameLoaderTest, UnreadableAvatarFieldsShowFrameZeroAndAvatarZero) {
     for (const char* field : {"", "{", "[1,2]", R"({"FEM":"three"})"}) {
         ProfileAvatarFrameLoader* widget = Widget();
