@@ -14,6 +14,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "platform/ui/RichText.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace {
@@ -48,7 +49,8 @@ void ProfileAvatarFrameLoader::SetAvatarAndFrame(const PlayerProfileData& profil
     // A reused widget: what the previous profile still had on the way must not land on this one.
     ForgetPending();
     gameObject()->SetActive(true);
-    if (txtName) txtName->SetText(std::string(nameTitle) + profile.GetDisplayName());
+    // Names are typed by other players: they show as typed, never as markup.
+    if (txtName) txtName->SetText(std::string(nameTitle) + ui::RichText::Escape(profile.GetDisplayName()));
     if (txtScore) txtScore->SetText(DataCenter::GetFormatDecimalNumber(score));
 
     PlayerCostumeProfile costume;

@@ -42,7 +42,7 @@ TEST_F(FriendStatusTest, EachStateShowsItsOneElement) {
         EXPECT_EQ(unit->txtStatus->text, c.text) << c.state;
     }
     EXPECT_EQ(unit->Profile().PlayerId, kSari);
-    EXPECT_EQ(unit->friendProfile->txtName->text, "Sari");
+    EXPECT_EQ(unit->friendProfile->txtName->PlainText(), "Sari");
 }
 
 TEST_F(FriendStatusTest, TheButtonsClickAndWaitForTheFriendsFeature) {

@@ -49,7 +49,7 @@ TEST_F(ProfileAvatarFrameLoaderTest, FrameAndBuiltInAvatarComeFromTheirAssetsWit
     widget->gameObject()->SetActive(false);
     widget->SetAvatarAndFrame({R"({"FEM":3,"AVA":5})", "Sari", "SARI1"}, 1500, "");
     EXPECT_TRUE(widget->gameObject()->activeSelf());
-    EXPECT_EQ(widget->txtName->text, "Sari");
+    EXPECT_EQ(widget->txtName->PlainText(), "Sari");
     EXPECT_EQ(widget->txtScore->text, "1.500");
     EXPECT_FALSE(widget->defaultAvatar->activeSelf());
     EXPECT_FALSE(widget->NeedsDownload());
@@ -64,7 +64,7 @@ TEST_F(ProfileAvatarFrameLoaderTest, FrameAndBuiltInAvatarComeFromTheirAssetsWit
     EXPECT_EQ(other->frameImageOponent->sprite, "frame_3");
     EXPECT_EQ(other->avatarImageOponent->texture, "avatar_5");
     EXPECT_EQ(content::ContentCatalog::Main().LoadsStarted(), loads);
-    EXPECT_EQ(other->txtName->text, "Kamu Menantang Anonim");
+    EXPECT_EQ(other->txtName->PlainText(), "Kamu Menantang Anonim");
 
     DataCenter::avatarFrameHolder.ReleaseAllContent();
     EXPECT_EQ(content::ContentCatalog::Main().LiveLoadCount(), 0u);
@@ -120,7 +120,7 @@ TEST_F(ProfileAvatarFrameLoaderTest, AReusedWidgetShowsOnlyItsLatestProfile) {
     EXPECT_EQ(widget->avatarImageOponent->texture, "avatar_5");
     EXPECT_EQ(widget->frameImageOponent->sprite, "frame_3");
     EXPECT_EQ(services::TextureStore::Main().Count(), 0u);
-    EXPECT_EQ(widget->txtName->text, "Tono");
+    EXPECT_EQ(widget->txtName->PlainText(), "Tono");
 }
 
 TEST_F(ProfileAvatarFrameLoaderTest, UnreadableAvatarFieldsShowFrameZeroAndAvatarZero) {
@@ -132,6 +132,12 @@ TEST_F(ProfileAvatarFrameLoaderTest, UnreadableAvatarFieldsShowFrameZeroAndAvata
         EXPECT_EQ(widget->avatarImageOponent->texture, "avatar_0") << field;
         EXPECT_EQ(widget->txtScore->text, "7");
     }
+}
+
+TEST_F(ProfileAvatarFrameLoaderTest, NamesShowAsTypedBehindTheTitle) {
+    ProfileAvatarFrameLoader* widget = Widget();
+    widget->SetAvatarAndFrame({"", "<color=red>Sari</color>", "SARI1"}, 0, "Kamu Ditantang ");
+    EXPECT_EQ(widget->txtName->PlainText(), "Kamu Ditantang <color=red>Sari</color>");
 }
 
 TEST_F(ProfileAvatarFrameLoaderTest, PlayerIdsCanOnlyNameAFileOfThePhotoAddress) {
