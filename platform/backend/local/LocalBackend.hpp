@@ -8,6 +8,7 @@
 // Tests script it per call name: a failure for the next N calls, or a reply
 // given as the result record's JSON; scripted answers change no state.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ struct LocalBackendOptions {
     /// Serve the web endpoints on a loopback port and point the title data's
     /// "http://127.0.0.1:0/" addresses at it. Off: they stay unreachable.
     bool webServer = true;
+};
+
+/// How the match server decides registered matches.
+struct LocalMatchSettings {
+    /// Real seconds (on the engine's clock) between a registration and its outcome.
+    double resultDelaySeconds = 2.0;
+    /// Every simulated opponent scores this (tests); none: drawn from the event's recent scores.
+    std::optional<int> opponentScore{};
 };
 
 class LocalBackend final : public BackendClient {
@@ -66,6 +75,8 @@ public:
     void SetLatencyFrames(int frames);
     /// While on, every sign-in fails with UnderMaintenance.
     void SetMaintenance(bool on);
+    /// The match server's rules; change them before the registration they should affect.
+    LocalMatchSettings& MatchSettings();
 
     /// Requests in arrival order (the oldest are dropped past a few thousand).
     const std::vector<Request>& Requests() const;

@@ -178,6 +178,16 @@ std::optional<LocalBackendContent> LocalBackendContent::Load(const std::string& 
         if (auto it = j.find("players"); it != j.end())
             for (const auto& entry : *it) content.demoPlayers.push_back(ReadPlayer(entry, content));
     });
+    std::error_code ec;
+    if (ok && fs::exists(dir / "matches.json", ec)) {
+        ok = ReadSection(dir / "matches.json", error, [&](const Json& j) {
+            jsonrecord::RequireObject(j, "matches file");
+            if (auto it = j.find("recentScores"); it != j.end() && !it->is_null())
+                content.recentScores = it->get<OrderedMap<std::vector<int>>>();
+            if (auto it = j.find("defaultRecentScores"); it != j.end() && !it->is_null())
+                content.defaultRecentScores = it->get<std::vector<int>>();
+        });
+    }
     if (!ok) return std::nullopt;
     return content;
 }

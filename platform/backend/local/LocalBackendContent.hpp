@@ -22,8 +22,13 @@ struct LocalBackendContent {
     std::vector<LocalPlayerState> demoPlayers{};
     /// The wallet and recharge rules of a freshly created account.
     LocalPlayerState newPlayer{};
+    /// Scores of recent matches by event id (matches.json, optional): the
+    /// match server draws simulated opponents' scores from them.
+    OrderedMap<std::vector<int>> recentScores{};
+    /// For events without recent scores of their own.
+    std::vector<int> defaultRecentScores{};
 
-    /// Reads title-data.json, catalogs.json and players.json under
+    /// Reads title-data.json, catalogs.json, players.json and (when present) matches.json under
     /// `contentDir`/backend. On failure `error` names the file and what is wrong.
     static std::optional<LocalBackendContent> Load(const std::string& contentDir, std::string* error);
     /// The content folder: `explicitDir` when not empty, else env ZELTO_CONTENT_DIR,

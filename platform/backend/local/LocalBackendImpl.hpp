@@ -37,6 +37,9 @@ struct LocalBackend::Impl {
     int latencyFrames = 0;
     bool maintenance = false;
     std::function<void(const std::string&, const std::string&)> realtimeWriter;
+    LocalMatchSettings matchSettings;
+    /// Dropped with the backend: a delayed write still queued then is dropped too.
+    std::shared_ptr<char> alive = std::make_shared<char>();
     std::string contentDir;
     /// Held by every call and by every web handler: the web server's threads
     /// reach the state only under it.
@@ -46,6 +49,9 @@ struct LocalBackend::Impl {
     std::unique_ptr<LocalWebServer> web;
 
     void Record(std::string_view api, const Json& request);
+    /// Hands the value to the realtime writer now, or once its delay has
+    /// passed on the engine's clock (checked at each delivery of the main-thread queue).
+    void WriteRealtime(LocalRealtimeWrite write);
     std::optional<Script> TakeScript(std::string_view api);
 
     /// Records the request, then answers from a script or from `run`.
