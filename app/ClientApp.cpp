@@ -17,11 +17,14 @@
 #include "platform/desktop/DesktopApp.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/EngineStatics.hpp"
+#include "platform/services/ImageLoader.hpp"
 #include "platform/services/RealtimeDatabase.hpp"
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
+#include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
+#include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
@@ -31,6 +34,7 @@
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/net/DeepLinkSocket.hpp"
 #include "platform/net/DeepLinkSource.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
@@ -52,12 +56,9 @@ void OpenDeviceStores() {
 
 std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
     std::string error;
-    // Server code answers match results through the realtime database.
-    auto writeRealtime = [](const std::string& path, const std::string& raw) {
-        services::RealtimeDatabase::DefaultInstance().SetRawJsonValue(path, raw);
-    };
     auto local = backend::LocalBackend::Open(
-        {.contentDir = "", .dataDir = engine::Application::persistentDataPath(), .realtimeWriter = writeRealtime}, &error);
+        {.contentDir = "", .dataDir = engine::Application::persistentDataPath(), .realtimeWriter = WriteRealtimeFromServer},
+        &error);
     if (!local) {
         engine::Log::Error("zelto: the local backend cannot start: " + error);
         return nullptr;
@@ -74,9 +75,7 @@ std::unique_ptr<net::DeepLinkSocket> OpenDeepLinkDoor() {
 }
 
 void StartGame(const CommandLine& options) {
-    RegisterClientScenes();
-    RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
-    StartClient();
+    ::StartGame();
     // A fresh run has no sign-in pending, so such a link is only logged and dropped.
     if (!options.deepLink.empty()) net::DeepLinkSource::Main().Deliver(options.deepLink);
 }
@@ -152,6 +151,18 @@ int RunDesktop(const CommandLine& options) {
 
 } // namespace
 
+void StartGame() {
+    RegisterClientScenes();
+    RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
+    RegisterInsufficientTicketTemplates();
+    StartClient();
+}
+
+void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson) {
+    // Server code answers match results through the realtime database.
+    services::RealtimeDatabase::DefaultInstance().SetRawJsonValue(path, rawJson);
+}
+
 int RunClient(const CommandLine& options) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(options.logLevel, level);
@@ -189,6 +200,7 @@ void ResetForTests() {
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
     // Services.
+    net::HttpClient::Main().Reset();
     services::RemoteConfig::DefaultInstance().ResetForTests();
     services::ClientServices::ResetForTests();
     services::Analytics::DefaultInstance().ResetForTests();
@@ -200,5 +212,11 @@ void ResetForTests() {
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
+    services::TextureStore::Main().Clear();
+    services::ImageLoader::ResetForTests();
+    // The client's own statics.
+    ResetRunStateForTests();
+    LoadingSceneManager::isFromAddressable = false;
     GoogleAuth::ResetForTests();
+    InsufficientTicketDisplayer::_exitSceneAction = nullptr;
 }

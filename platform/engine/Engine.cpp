@@ -76,7 +76,12 @@ void Engine::RunFrame() {
 }
 
 void Engine::Step(double seconds) {
-    if (VirtualClock* vc = virtualClock()) vc->Advance(seconds);
+    if (VirtualClock* vc = virtualClock()) {
+        vc->Advance(seconds);
+        // A virtual frame lasts at least as long as the transfers it waits for:
+        // headless runs never outrun work on other threads.
+        MainThreadQueue::Main().WaitForExternalPosts(seconds);
+    }
     RunFrame();
 }
 

@@ -51,6 +51,8 @@ public:
     /// Runs one frame at the clock's present time.
     void RunFrame();
     /// Advances the virtual clock by `seconds` of real time and runs a frame.
+    /// With external work in flight (MainThreadQueue) it first waits up to
+    /// `seconds` of real time for its results.
     void Step(double seconds);
     void RunFrames(int count, double secondsPerFrame);
     /// Steps until `done` holds or `maxFrames` frames ran; true when it held.

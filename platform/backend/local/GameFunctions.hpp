@@ -8,4 +8,8 @@ class LocalBackend;
 /// Registers every feature's cloud functions; `LocalBackend::Open` calls it.
 void RegisterGameFunctions(LocalBackend& backend);
 
+/// "GenerateGameplayToken", "RegisterMatch" (the outcome follows through the
+/// realtime database) and "GetFriendsList".
+void RegisterMatchFunctions(LocalBackend& backend);
+
 } // namespace backend

@@ -8,8 +8,13 @@
 #include <openssl/sha.h>
 
 #include "platform/backend/local/LocalBackendImpl.hpp"
+#include "platform/backend/local/WebEndpoints.hpp"
+#include "platform/net/HttpRequest.hpp"
 #include "platform/engine/DeviceClock.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/MainThreadQueue.hpp"
+#include "platform/engine/Time.hpp"
 
 namespace backend {
 
@@ -144,6 +149,35 @@ void LocalBackend::Impl::Record(std::string_view api, const Json& request) {
     requests.push_back(Request{std::string(api), request.dump()});
 }
 
+namespace {
+
+// Waits on the engine's clock, so a virtual clock moves it in tests; without a
+// running engine there is no clock to wait on and the write goes at once.
+void PostWhenDue(double due, std::function<void()> write) {
+    if (!engine::Engine::Current() || engine::Time::realtimeSinceStartup() >= due) {
+        write();
+        return;
+    }
+    engine::MainThreadQueue::Main().Post([due, write = std::move(write)]() mutable { PostWhenDue(due, std::move(write)); });
+}
+
+} // namespace
+
+void LocalBackend::Impl::WriteRealtime(LocalRealtimeWrite write) {
+    if (!realtimeWriter) return;
+    if (write.delaySeconds <= 0.0) {
+        realtimeWriter(write.path, write.rawJson);
+        return;
+    }
+    const double due = engine::Time::realtimeSinceStartup() + write.delaySeconds;
+    engine::MainThreadQueue::Main().Post(
+        [due, writer = realtimeWriter, alive = std::weak_ptr<char>(alive), write = std::move(write)]() mutable {
+            PostWhenDue(due, [writer = std::move(writer), alive = std::move(alive), write = std::move(write)] {
+                if (!alive.expired()) writer(write.path, write.rawJson);
+            });
+        });
+}
+
 std::optional<LocalBackend::Impl::Script> LocalBackend::Impl::TakeScript(std::string_view api) {
     auto it = scripted.find(api);
     if (it == scripted.end() || it->second.empty()) return std::nullopt;
@@ -205,6 +239,13 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     auto impl = std::make_unique<Impl>();
     impl->content = std::move(*content);
     impl->realtimeWriter = options.realtimeWriter;
+    impl->contentDir = *dir;
+    if (options.webServer) {
+        impl->web = std::make_unique<LocalWebServer>(impl->stateMutex);
+        if (!impl->web->Start(error)) return nullptr;
+    }
+    impl->content.PointAtLocalHosts(impl->web ? impl->web->BaseUrl() : std::string(),
+                                    net::FileUrl((std::filesystem::path(*dir) / "bundles").string()));
     if (options.dataDir.empty() || options.dataDir == ":memory:") {
         impl->databasePath = ":memory:";
     } else {
@@ -238,6 +279,7 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     engine::Log::Info(fmt::format("Local backend: content {}, store {}", *dir, impl->databasePath));
     std::unique_ptr<LocalBackend> backend(new LocalBackend(std::move(impl)));
     RegisterGameFunctions(*backend);
+    RegisterWebEndpoints(*backend);
     return backend;
 }
 
@@ -259,9 +301,27 @@ void LocalBackend::ScriptReply(std::string_view api, const Json& result, int tim
     impl_->scripted[std::string(api)].push_back(Impl::Script{std::nullopt, result.dump(), std::max(1, times)});
 }
 
+void LocalBackend::RegisterWebEndpoint(std::string method, std::string path, WebHandler handler, LocalWebMatch match) {
+    if (!impl_->web) return;
+    Impl* state = impl_.get();
+    impl_->web->Register(std::move(method), std::move(path),
+                         [state, handler = std::move(handler)](const LocalWebRequest& request) {
+                             return handler(*state, request);
+                         },
+                         match);
+}
+
+std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->BaseUrl() : std::string(); }
+
+std::vector<std::string> LocalBackend::AssetErrorLogs() const {
+    std::lock_guard lock(impl_->stateMutex);
+    return impl_->assetErrorLogs;
+}
+
 void LocalBackend::ClearScripts() { impl_->scripted.clear(); }
 void LocalBackend::SetLatencyFrames(int frames) { impl_->latencyFrames = std::max(0, frames); }
 void LocalBackend::SetMaintenance(bool on) { impl_->maintenance = on; }
+LocalMatchSettings& LocalBackend::MatchSettings() { return impl_->matchSettings; }
 const std::vector<LocalBackend::Request>& LocalBackend::Requests() const { return impl_->requests; }
 void LocalBackend::ClearRequests() { impl_->requests.clear(); }
 const LocalBackendContent& LocalBackend::Content() const { return impl_->content; }
@@ -510,11 +570,11 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
     if (auto* error = std::get_if<BackendError>(&loaded)) return *error;
     auto player = std::get<LocalPlayerState>(std::move(loaded));
     LocalCloudContext context{player, impl.content, Now(), [&impl] { return impl.store.NewInstanceId(); }};
+    context.findPlayer = [&impl](const std::string& id) { return impl.store.Load(id); };
     LocalCloudOutcome outcome = handler(context, parameter);
     if (auto* error = std::get_if<BackendError>(&outcome)) return *error;
     if (auto error = impl.Save(player)) return *error;
-    if (impl.realtimeWriter)
-        for (const auto& [path, raw] : context.realtimeWrites) impl.realtimeWriter(path, raw);
+    for (auto& write : context.realtimeWrites) impl.WriteRealtime(std::move(write));
     return std::get<std::optional<Json>>(std::move(outcome));
 }
 

@@ -8,12 +8,14 @@
 // Tests script it per call name: a failure for the next N calls, or a reply
 // given as the result record's JSON; scripted answers change no state.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend/BackendClient.hpp"
 #include "platform/backend/local/LocalCloudFunction.hpp"
+#include "platform/backend/local/LocalWebServer.hpp"
 #include "platform/engine/Json.hpp"
 
 namespace backend {
@@ -27,6 +29,17 @@ struct LocalBackendOptions {
     /// Where server code writes realtime-database values (path, raw JSON);
     /// the app points it at the realtime database. None: writes are dropped.
     std::function<void(const std::string& path, const std::string& rawJson)> realtimeWriter{};
+    /// Serve the web endpoints on a loopback port and point the title data's
+    /// "http://127.0.0.1:0/" addresses at it. Off: they stay unreachable.
+    bool webServer = true;
+};
+
+/// How the match server decides registered matches.
+struct LocalMatchSettings {
+    /// Real seconds (on the engine's clock) between a registration and its outcome.
+    double resultDelaySeconds = 2.0;
+    /// Every simulated opponent scores this (tests); none: drawn from the event's recent scores.
+    std::optional<int> opponentScore{};
 };
 
 class LocalBackend final : public BackendClient {
@@ -62,6 +75,8 @@ public:
     void SetLatencyFrames(int frames);
     /// While on, every sign-in fails with UnderMaintenance.
     void SetMaintenance(bool on);
+    /// The match server's rules; change them before the registration they should affect.
+    LocalMatchSettings& MatchSettings();
 
     /// Requests in arrival order (the oldest are dropped past a few thousand).
     const std::vector<Request>& Requests() const;
@@ -73,6 +88,17 @@ public:
     const std::string& DatabasePath() const;
 
     struct Impl;
+
+    /// Runs on the web server's thread with the backend's state locked.
+    using WebHandler = std::function<LocalWebResponse(Impl& state, const LocalWebRequest& request)>;
+    /// Serves `method` at `path` (or below it, with LocalWebMatch::Prefix),
+    /// replacing an earlier endpoint there.
+    void RegisterWebEndpoint(std::string method, std::string path, WebHandler handler,
+                             LocalWebMatch match = LocalWebMatch::Exact);
+    /// "http://127.0.0.1:<port>"; empty when the web server is off.
+    std::string WebBaseUrl() const;
+    /// The bodies posted to URL_LogAssetError, oldest first.
+    std::vector<std::string> AssetErrorLogs() const;
 
 protected:
     void DoLoginWithCustomID(const LoginWithCustomIDRequest& request, Reply<LoginResult> reply) override;

@@ -178,8 +178,67 @@ std::optional<LocalBackendContent> LocalBackendContent::Load(const std::string& 
         if (auto it = j.find("players"); it != j.end())
             for (const auto& entry : *it) content.demoPlayers.push_back(ReadPlayer(entry, content));
     });
+    std::error_code ec;
+    if (ok && fs::exists(dir / "matches.json", ec)) {
+        ok = ReadSection(dir / "matches.json", error, [&](const Json& j) {
+            jsonrecord::RequireObject(j, "matches file");
+            if (auto it = j.find("recentScores"); it != j.end() && !it->is_null())
+                content.recentScores = it->get<OrderedMap<std::vector<int>>>();
+            if (auto it = j.find("defaultRecentScores"); it != j.end() && !it->is_null())
+                content.defaultRecentScores = it->get<std::vector<int>>();
+        });
+    }
     if (!ok) return std::nullopt;
     return content;
+}
+
+namespace {
+
+std::string_view HostOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return {};
+    url.remove_prefix(scheme + 3);
+    return url.substr(0, url.find_first_of(":/"));
+}
+
+// Rewrites the title-data value `key` through `edit`, when it is there and parses.
+template <class Fn>
+void EditTitleData(OrderedMap<std::string>& titleData, const std::string& key, Fn&& edit) {
+    const std::string* text = titleData.Find(key);
+    if (!text) return;
+    Json value = Json::parse(*text, nullptr, false);
+    if (value.is_discarded() || !value.is_object()) return;
+    if (edit(value)) titleData.Set(key, value.dump());
+}
+
+} // namespace
+
+void LocalBackendContent::PointAtLocalHosts(std::string_view webBaseUrl, std::string_view bundlesUrl) {
+    static constexpr std::string_view kPlaceholder = "http://127.0.0.1:0";
+    if (!webBaseUrl.empty()) {
+        EditTitleData(titleData, "urlDefinition", [&](Json& urls) {
+            bool changed = false;
+            for (auto& [name, url] : urls.items()) {
+                if (!url.is_string()) continue;
+                const std::string& text = url.get_ref<const std::string&>();
+                if (!text.starts_with(std::string(kPlaceholder) + "/")) continue;
+                url = std::string(webBaseUrl) + text.substr(kPlaceholder.size());
+                changed = true;
+            }
+            return changed;
+        });
+    }
+    EditTitleData(titleData, "constantVariable", [&](Json& config) {
+        auto hosts = config.find("baseBundleURL");
+        if (hosts == config.end() || !hosts->is_array()) return false;
+        bool changed = false;
+        for (auto& host : *hosts) {
+            if (!host.is_string() || !HostOf(host.get_ref<const std::string&>()).ends_with(".test")) continue;
+            host = std::string(bundlesUrl);
+            changed = true;
+        }
+        return changed;
+    });
 }
 
 const CatalogItem* LocalBackendContent::FindItem(const std::optional<std::string>& catalogVersion,

@@ -3,6 +3,8 @@
 // its sources (request log, scripted answers, latency).
 #include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,13 +37,27 @@ struct LocalBackend::Impl {
     int latencyFrames = 0;
     bool maintenance = false;
     std::function<void(const std::string&, const std::string&)> realtimeWriter;
+    LocalMatchSettings matchSettings;
+    /// Dropped with the backend: a delayed write still queued then is dropped too.
+    std::shared_ptr<char> alive = std::make_shared<char>();
+    std::string contentDir;
+    /// Held by every call and by every web handler: the web server's threads
+    /// reach the state only under it.
+    mutable std::recursive_mutex stateMutex;
+    std::vector<std::string> assetErrorLogs;
+    /// Last: stopped first, while the state it serves still exists.
+    std::unique_ptr<LocalWebServer> web;
 
     void Record(std::string_view api, const Json& request);
+    /// Hands the value to the realtime writer now, or once its delay has
+    /// passed on the engine's clock (checked at each delivery of the main-thread queue).
+    void WriteRealtime(LocalRealtimeWrite write);
     std::optional<Script> TakeScript(std::string_view api);
 
     /// Records the request, then answers from a script or from `run`.
     template <class Result, class Request, class Fn>
     void Handle(std::string_view api, const Request& request, const Reply<Result>& reply, Fn&& run) {
+        std::lock_guard lock(stateMutex);
         Record(api, Render(request));
         if (auto script = TakeScript(api)) {
             if (script->error) {

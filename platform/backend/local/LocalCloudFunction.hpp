@@ -18,17 +18,31 @@
 
 namespace backend {
 
+/// A realtime-database value set by server code.
+struct LocalRealtimeWrite {
+    std::string path;
+    std::string rawJson;
+    /// Seconds of real time (the engine's clock) between the call and the write.
+    double delaySeconds = 0.0;
+};
+
 struct LocalCloudContext {
     LocalPlayerState& player;                   ///< the calling player, changes are kept on success
     const LocalBackendContent& content;
     engine::DateTime now;                       ///< UTC
     std::function<std::string()> newInstanceId; ///< ids for granted items
-    /// Realtime-database values (path, raw JSON) the handler sets; written
-    /// only when it succeeds, after its change is stored.
-    std::vector<std::pair<std::string, std::string>> realtimeWrites{};
+    /// Realtime-database values the handler sets; written only when it
+    /// succeeds, after its change is stored.
+    std::vector<LocalRealtimeWrite> realtimeWrites{};
+    /// Another player's stored state (read only); none for an unknown id.
+    std::function<std::optional<LocalPlayerState>(const std::string& playFabId)> findPlayer{};
 
     void WriteRealtime(std::string path, std::string rawJson) {
-        realtimeWrites.emplace_back(std::move(path), std::move(rawJson));
+        realtimeWrites.push_back({std::move(path), std::move(rawJson), 0.0});
+    }
+    /// Writes `delaySeconds` after the call, as a server that decides later.
+    void WriteRealtimeLater(double delaySeconds, std::string path, std::string rawJson) {
+        realtimeWrites.push_back({std::move(path), std::move(rawJson), delaySeconds});
     }
 };
 

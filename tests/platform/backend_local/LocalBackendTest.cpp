@@ -28,7 +28,7 @@ protected:
 
     std::unique_ptr<LocalBackend> OpenBackend(std::string dataDir = ":memory:") {
         std::string error;
-        auto backend = LocalBackend::Open({.contentDir = "", .dataDir = dataDir}, &error);
+        auto backend = LocalBackend::Open({.contentDir = "", .dataDir = dataDir, .webServer = false}, &error);
         EXPECT_TRUE(backend) << error;
         return backend;
     }

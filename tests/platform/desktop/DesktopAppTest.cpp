@@ -23,12 +23,14 @@
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/services/Clipboard.hpp"
+#include "platform/services/TextureStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/support/EngineTest.hpp"
@@ -538,6 +540,32 @@ TEST_F(DesktopAppTest, TextsAreMeasuredInTheWindowsFonts) {
     EXPECT_LT(narrow->preferredWidth() * 2.0f, wide->preferredWidth());
     wide->text = "WWWW WWWW";
     EXPECT_GT(wide->Measure(250).y, wide->Measure(0).y * 1.5f);
+}
+
+TEST_F(DesktopAppTest, RunTimeTexturesDrawUnderTheirKeysAndFollowTheirChanges) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        services::TexturePixels texture{2, 2, {}};
+        for (int i = 0; i < 4; ++i) texture.pixels.insert(texture.pixels.end(), {r, g, b, 255});
+        return texture;
+    };
+    auto& store = services::TextureStore::Main();
+    store.Clear();
+    BuildCamera(Color::black());
+    ui::Canvas* canvas = BuildCanvas();
+    GameObject* photo = Widget("Photo", canvas->transform(), {0, 0}, {200, 200});
+    photo->AddComponent<ui::RawImage>()->texture = "photo:test";
+    ASSERT_TRUE(store.Put("photo:test", solid(0, 255, 0)));
+    app_->Run(engine(), RunFor(2));
+    EXPECT_TRUE(Near(At(Shot(), WindowCenterOf(photo)), {0, 255, 0}));
+    // A new download under the same key replaces the picture.
+    ASSERT_TRUE(store.Put("photo:test", solid(0, 0, 255)));
+    app_->Run(engine(), RunFor(2));
+    EXPECT_TRUE(Near(At(Shot(), WindowCenterOf(photo)), {0, 0, 255}));
+    // Once it is gone, the key draws as a shape again.
+    store.Remove("photo:test");
+    app_->Run(engine(), RunFor(2));
+    EXPECT_TRUE(Near(At(Shot(), WindowCenterOf(photo)), Bytes(SpritePalette::ColorForKey("photo:test"))));
+    store.Clear();
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client/behaviour/CurrencyRewardTemplates.hpp"
-#include "client/login/ClientScenes.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -23,15 +21,14 @@ ClientTest::~ClientTest() {
 
 bool ClientTest::Boot() {
     std::string error;
-    local_ = backend::LocalBackend::Open({.contentDir = "", .dataDir = ":memory:"}, &error);
+    local_ = backend::LocalBackend::Open(
+        {.contentDir = "", .dataDir = ":memory:", .realtimeWriter = WriteRealtimeFromServer}, &error);
     if (!local_) {
         ADD_FAILURE() << "the local backend did not open: " << error;
         return false;
     }
     local_->Install();
-    RegisterClientScenes();
-    RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
-    StartClient();
+    StartGame();
     if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
     RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts
     return true;

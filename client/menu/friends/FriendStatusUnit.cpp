@@ -1,0 +1,78 @@
+#include "client/menu/friends/FriendStatusUnit.hpp"
+
+#include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/profile/ProfileAvatarFrameLoader.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace {
+
+using engine::Color;
+
+constexpr const char* kStatePending = "pending";
+constexpr const char* kStateFriend = "friend";
+constexpr const char* kStateRequest = "request";
+
+} // namespace
+
+void FriendStatusUnit::SetStatusFriend(const PlayerProfileData& profile, std::string_view state) {
+    _profileData = profile;
+    if (friendProfile) friendProfile->SetAvatarAndFrame(profile, 0, "");
+    for (const auto& element : {objPanelChoice, objButtonAdd, objStatus})
+        if (element) element->SetActive(false);
+    if (state == kStateRequest) {
+        if (objPanelChoice) objPanelChoice->SetActive(true);
+    } else if (state == kStatePending || state == kStateFriend) {
+        if (objStatus) objStatus->SetActive(true);
+        if (txtStatus) txtStatus->SetText(state == kStatePending ? "Permintaan Terkirim" : "Berteman");
+    } else if (objButtonAdd) {
+        objButtonAdd->SetActive(true);
+    }
+}
+
+void FriendStatusUnit::NotYet(std::string_view action) {
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->PlayDefaultClickButton();
+    if (!_flag) return;
+    engine::Log::Info("FriendStatusUnit: " + std::string(action) + " comes with the friends feature");
+}
+
+void FriendStatusUnit::BtnAction_AddFriend() { NotYet("adding a friend"); }
+void FriendStatusUnit::BtnAction_RejectFriend() { NotYet("rejecting a friend request"); }
+void FriendStatusUnit::BtnAction_ApproveFriend() { NotYet("approving a friend request"); }
+
+FriendStatusUnit* FriendStatusUnit::Create(std::string name, engine::Transform* parent, const ui::RectSpec& rect,
+                                           bool withAvatar) {
+    engine::GameObject* root = ui::CreateUIObject(std::move(name), parent, rect);
+    auto* unit = root->AddComponent<FriendStatusUnit>();
+    if (withAvatar)
+        unit->friendProfile = ProfileAvatarFrameLoader::Create("FriendProfile", root->transform(),
+                                                               {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
+                                                                .pivot = {0.5f, 1}, .sizeDelta = {220, 260}});
+    engine::Handle<FriendStatusUnit> self(unit);
+    auto button = [&](const char* buttonName, engine::Transform* where, float x, Color color, const char* label,
+                      void (FriendStatusUnit::*action)()) {
+        ui::Button* b = ui::CreateButton(buttonName, where, {.anchoredPosition = {x, 0}, .sizeDelta = {160, 64}},
+                                         {.color = color}, label);
+        b->onClick.AddPersistentListener(unit, [self, action] {
+            if (self) (self.Get()->*action)();
+        });
+    };
+    const ui::RectSpec row{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {0, 70}, .active = false};
+
+    engine::GameObject* choice = ui::CreateUIObject("PanelChoice", root->transform(), row);
+    button("BtnApprove", choice->transform(), -90, Color::FromBytes(46, 160, 90), "Terima", &FriendStatusUnit::BtnAction_ApproveFriend);
+    button("BtnReject", choice->transform(), 90, Color::FromBytes(200, 70, 60), "Tolak", &FriendStatusUnit::BtnAction_RejectFriend);
+    unit->objPanelChoice = choice;
+
+    engine::GameObject* add = ui::CreateUIObject("PanelAdd", root->transform(), row);
+    button("BtnAdd", add->transform(), 0, Color::FromBytes(60, 110, 200), "Tambah Teman", &FriendStatusUnit::BtnAction_AddFriend);
+    unit->objButtonAdd = add;
+
+    ui::Image* status = ui::CreateImage("PanelStatus", root->transform(), row, {.color = Color::FromBytes(230, 230, 230)});
+    unit->txtStatus = ui::CreateText("TxtStatus", status->transform(), ui::RectSpec::Stretch(),
+                                     {.fontSize = 28, .color = Color::FromBytes(40, 40, 40)});
+    unit->objStatus = status->gameObject();
+    return unit;
+}

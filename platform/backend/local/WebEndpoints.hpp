@@ -1,0 +1,15 @@
+#pragma once
+// The program's own web endpoints on the local backend's loopback server: one
+// source per feature (<Feature>Endpoints.cpp), each registering its paths.
+namespace backend {
+
+class LocalBackend;
+
+/// Registers every feature's web endpoints; `LocalBackend::Open` calls it.
+void RegisterWebEndpoints(LocalBackend& backend);
+
+/// Content: the asset error log (URL_LogAssetError) and the versioned bundles
+/// under /AssetBundle/ (the login background), from <content>/bundles/AssetBundle/.
+void RegisterContentEndpoints(LocalBackend& backend);
+
+} // namespace backend

@@ -1,0 +1,100 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/local/LocalBackend.hpp"
+#include "platform/backend/local/LocalBackendImpl.hpp"
+#include "platform/engine/JsonRecord.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "tests/support/EngineTest.hpp"
+
+namespace {
+
+using namespace backend;
+
+class LocalWebServerTest : public testing_support::EngineTest {
+protected:
+    LocalWebServerTest() {
+        std::string error;
+        local = LocalBackend::Open({.contentDir = "", .dataDir = ":memory:"}, &error);
+        EXPECT_TRUE(local) << error;
+    }
+    ~LocalWebServerTest() override { http.Reset(); }
+
+    Json TitleValue(const std::string& key) const { return Json::parse(*local->Content().titleData.Find(key)); }
+    std::string Address(const std::string& name) const { return TitleValue("urlDefinition").at(name).get<std::string>(); }
+
+    net::HttpResponse Await(const net::HttpHandle& op) {
+        EXPECT_TRUE(RunUntil([&] { return op->IsDone(); }, 600));
+        return op->Result();
+    }
+
+    std::unique_ptr<LocalBackend> local;
+    net::HttpClient http;
+};
+
+TEST_F(LocalWebServerTest, TitleDataAddressesPointAtTheServersPort) {
+    const std::string base = local->WebBaseUrl();
+    ASSERT_TRUE(base.starts_with("http://127.0.0.1:"));
+    EXPECT_NE(base, "http://127.0.0.1:0");
+    EXPECT_EQ(Address("URL_LogAssetError"), base + "/LogAssetError");
+    EXPECT_EQ(Address("URL_DOWNLOADPROFILE"), base + "/DOWNLOADPROFILE");
+    EXPECT_EQ(Address("URL_ACCESSKEY"), "") << "not an address: left alone";
+}
+
+TEST_F(LocalWebServerTest, PlaceholderContentHostsBecomeTheLocalBundleFolder) {
+    const Json hosts = TitleValue("constantVariable").at("baseBundleURL");
+    ASSERT_FALSE(hosts.empty());
+    for (const auto& host : hosts) {
+        const std::string url = host.get<std::string>();
+        EXPECT_TRUE(url.starts_with("file:///")) << url;
+        EXPECT_TRUE(url.ends_with("/content/bundles")) << url;
+    }
+}
+
+TEST_F(LocalWebServerTest, AssetErrorLogsArePostedAndKept) {
+    const std::string log = R"({"playerID":"P1","logHeader":"h","logContent":"c","logError":"e","updateTime":"12/26/2026 13:00:00"})";
+    auto answer = Await(http.PostJson(Address("URL_LogAssetError"), log));
+    EXPECT_EQ(answer.statusCode, 200);
+    const Json envelope = Json::parse(answer.body);
+    EXPECT_EQ(envelope.at("error"), "");
+    EXPECT_EQ(envelope.at("code"), 200);
+    auto refused = Await(http.PostJson(Address("URL_LogAssetError"), "not json"));
+    EXPECT_EQ(refused.statusCode, 400);
+    EXPECT_EQ(local->AssetErrorLogs(), std::vector<std::string>{log}) << "only the valid log is kept";
+}
+
+TEST_F(LocalWebServerTest, UnknownAddressesAndEscapingBundleNamesAnswer404) {
+    for (const std::string path : {"/Nothing", "/AssetBundle/absent.bundle", "/AssetBundle/..%2Fbackend%2Ftitle-data.json",
+                                   "/AssetBundle/.hidden"}) {
+        auto answer = Await(http.Get(local->WebBaseUrl() + path));
+        EXPECT_EQ(answer.statusCode, 404) << path;
+    }
+}
+
+TEST_F(LocalWebServerTest, RegisteredEndpointsReachTheStateOnTheServersThread) {
+    local->RegisterWebEndpoint(
+        "GET", "/TitleKey/",
+        [](LocalBackend::Impl& state, const LocalWebRequest& request) {
+            const std::string* value = state.content.titleData.Find(request.rest);
+            if (!value) return LocalWebResponse::Envelope(404, "NotFound", "no key");
+            return LocalWebResponse::Envelope(200, "", "", *value + request.Query("suffix"));
+        },
+        LocalWebMatch::Prefix);
+    auto found = Await(http.Get(local->WebBaseUrl() + "/TitleKey/tierData?suffix=!"));
+    EXPECT_EQ(found.statusCode, 200);
+    EXPECT_EQ(Json::parse(found.body).at("detail"), *local->Content().titleData.Find("tierData") + "!");
+    EXPECT_EQ(Await(http.Get(local->WebBaseUrl() + "/TitleKey/absent")).statusCode, 404);
+    EXPECT_EQ(Await(http.PostJson(local->WebBaseUrl() + "/TitleKey/tierData", "{}")).statusCode, 404) << "GET only";
+}
+
+TEST(LocalWebServerOffTest, WithoutTheServerTheAddressesStayPlaceholders) {
+    std::string error;
+    auto local = LocalBackend::Open({.contentDir = "", .dataDir = ":memory:", .webServer = false}, &error);
+    ASSERT_TRUE(local) << error;
+    EXPECT_EQ(local->WebBaseUrl(), "");
+    const Json urls = Json::parse(*local->Content().titleData.Find("urlDefinition"));
+    EXPECT_EQ(urls.at("URL_LogAssetError"), "http://127.0.0.1:0/LogAssetError");
+}
+
+} // namespace
