@@ -25,6 +25,7 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
@@ -155,6 +156,7 @@ void StartGame() {
     RegisterClientScenes();
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
+    RegisterMenuContent();
     StartClient();
 }
 
@@ -219,4 +221,5 @@ void ResetForTests() {
     LoadingSceneManager::isFromAddressable = false;
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
+    ResetMenuForTests();
 }

@@ -1,5 +1,6 @@
 #include "client/menu/event/EventPropertyDisplayer.hpp"
 
+#include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/menu/MenuActions.hpp"
 #include "client/menu/MenuTemplateLoader.hpp"
 #include "client/menu/event/UnitEventProperty.hpp"
@@ -88,8 +89,7 @@ void EventPropertyDisplayer::OpenInsufficientTicket(const std::string& code) {
         location, nullptr,
         [self, code](engine::GameObject* popup) {
             if (self) self->flag = true;
-            (void)popup;
-            (void)code;
+            if (auto* displayer = popup->GetComponent<InsufficientTicketDisplayer>()) displayer->SetPanel(code);
         },
         [self] {
             if (self) self->flag = true;

@@ -13,6 +13,8 @@
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+
+#include <nlohmann/json.hpp>
 #include "platform/ui/Text.hpp"
 
 void GeneralGameListDisplayer::Start() {

@@ -11,6 +11,8 @@
 #include "platform/engine/Screen.hpp"
 #include "platform/ui/Image.hpp"
 
+#include <nlohmann/json.hpp>
+
 void MenuDetailGeneralEventManager::SetEventDetail(const std::shared_ptr<const GeneralEventContent>& content,
                                                    const EventStructureUnit& eventUnit, bool isAllGeneralPanel) {
     SetPropertyUnit(eventUnit);
