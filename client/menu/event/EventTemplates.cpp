@@ -44,7 +44,7 @@ EventPropertyDuelDisplayer* BuildTierPopup(Transform* parent) {
     popup->ruleContentParent = ui::CreateUIObject("RuleContent", p, {.anchoredPosition = {0, 20}, .sizeDelta = {580, 440}})->transform();
 
     ui::Button* golden = menu::CreateLabelButton("BtnGoldenTicket", p, {.anchoredPosition = {-150, -310}, .sizeDelta = {280, 100}},
-                                                 "", menu::kGold, 30);
+                                                 "Main", menu::kGold, 30);
     popup->txtTGCost = golden->GetComponentInChildren<ui::Text>(true);
     engine::Handle<EventPropertyDuelDisplayer> self(popup);
     golden->onClick.AddPersistentListener(popup, [self] {
@@ -52,7 +52,7 @@ EventPropertyDuelDisplayer* BuildTierPopup(Transform* parent) {
     });
     golden->gameObject()->AddComponent<OnBoardingButton>()->onBoardingId = "onBoarding5";
     ui::Button* platinum = menu::CreateLabelButton("BtnPlatinumTicket", p, {.anchoredPosition = {150, -310}, .sizeDelta = {280, 100}},
-                                                   "", Color::FromBytes(200, 210, 230), 30);
+                                                   "Main", Color::FromBytes(200, 210, 230), 30);
     popup->txtTPCost = platinum->GetComponentInChildren<ui::Text>(true);
     popup->btnPlatinumTicket = platinum->gameObject();
     platinum->onClick.AddPersistentListener(popup, [self] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/menu/MenuSceneV2Manager.hpp"
 #include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/event/EventPropertyDuelDisplayer.hpp"
 #include "client/menu/event/GameGoldenHandler.hpp"
@@ -21,6 +22,7 @@
 #include "platform/engine/Screen.hpp"
 #include "platform/storage/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/client/menu/MenuSceneFixture.hpp"
