@@ -32,6 +32,9 @@
 #include "platform/services/ClientServices.hpp"
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RemoteConfig.hpp"
+#include "platform/services/GoogleSignInPlugin.hpp"
+#include "platform/services/SocialNetworkSdk.hpp"
+#include "client/login/LoginSceneManager.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace {
@@ -159,7 +162,11 @@ void ResetForTests() {
     services::AuthService::DefaultInstance().ResetForTests();
     services::PushMessaging::DefaultInstance().ResetForTests();
     services::RealtimeDatabase::ResetAllForTests();
+    services::SocialNetworkSdk::DefaultInstance().ResetForTests();
+    services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
+    LoginSceneManager::IsNullPlayerData = false;
+    LoginSceneManager::IsCleanPlayerData = false;
 }

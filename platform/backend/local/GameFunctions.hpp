@@ -8,4 +8,7 @@ class LocalBackend;
 /// Registers every feature's cloud functions; `LocalBackend::Open` calls it.
 void RegisterGameFunctions(LocalBackend& backend);
 
+/// "NewPlayerInitialization", "RebalancePlayerData", "CleanPlayerData".
+void RegisterSignInFunctions(LocalBackend& backend);
+
 } // namespace backend
