@@ -58,8 +58,9 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The seven parts every sign-in asks for; account information and characters are not.
-backend::GetPlayerCombinedInfoRequestParams CombinedInfoParams() {
+} // namespace
+
+backend::GetPlayerCombinedInfoRequestParams LoginSceneManager::CombinedInfoParams() {
     backend::GetPlayerCombinedInfoRequestParams p;
     p.getPlayerProfile = true;
     p.profileConstraints = backend::PlayerProfileViewConstraints{
@@ -72,8 +73,6 @@ backend::GetPlayerCombinedInfoRequestParams CombinedInfoParams() {
     p.getUserVirtualCurrency = true;
     return p;
 }
-
-} // namespace
 
 void LoginSceneManager::DeletePhotoCache() {
     // The cache the profile screens keep, and the name older builds used.
@@ -324,7 +323,7 @@ engine::Routine LoginSceneManager::PerformGoogleGmailLogin(bool silent) {
     configuration.useGameSignIn = false;
     GooglePlugin().SetConfiguration(configuration);
     services::GoogleSignInTaskHandle task = silent ? GooglePlugin().SignInSilently() : GooglePlugin().SignIn();
-    co_await engine::WaitUntil([task] { return task->IsDone(); });
+    co_await engine::WaitForAsync(task);
     OnAuthenticationFinished(*task);
     if (_googleError.empty() && _googleSignInUser) {
         const services::GoogleSignInUser user = *_googleSignInUser;
@@ -382,12 +381,14 @@ engine::Routine LoginSceneManager::PerformFacebookLogin() {
         co_return;
     }
     ShowBusy("Login dengan Facebook,\nmohon tunggu...");
-    // Shared with the SDK's callback, which may outlive this routine.
-    auto answer = std::make_shared<std::optional<services::SocialLoginResult>>();
+    _facebookAnswer.reset();
+    engine::Handle<LoginSceneManager> self(this);
     SocialSdk().LogInWithReadPermissions({"public_profile", "email", "user_friends"},
-                                         [answer](const services::SocialLoginResult& r) { *answer = r; });
-    co_await engine::WaitUntil([answer] { return answer->has_value(); });
-    std::string failure = (*answer)->error;
+                                         [self](const services::SocialLoginResult& r) {
+                                             if (self) self->_facebookAnswer = r;
+                                         });
+    co_await engine::WaitUntil([this] { return _facebookAnswer.has_value(); });
+    std::string failure = _facebookAnswer->error;
     if (failure.empty() && !SocialSdk().IsLoggedIn()) failure = "Login dengan Facebook dibatalkan.";
     if (!failure.empty()) {
         PopUp("Gagal login dengan Facebook: " + failure);

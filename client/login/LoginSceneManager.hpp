@@ -19,12 +19,14 @@
 #include "client/models/LOGIN_TYPE.hpp"
 #include "platform/backend/BackendError.hpp"
 #include "platform/backend/BackendReply.hpp"
+#include "platform/backend/GetPlayerCombinedInfoRequestParams.hpp"
 #include "platform/backend/LoginResult.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/services/GoogleSignInPlugin.hpp"
+#include "platform/services/SocialNetworkSdk.hpp"
 
 namespace ui {
 class Button;
@@ -112,6 +114,8 @@ public:
     bool IsSdkRoutineDone() const { return _isSdkRoutineDone; }
     /// The route sign-out after a failure (`switching` false) or on a switch.
     static void LogoutBasedOnLoginType(LOGIN_TYPE route, bool switching);
+    /// The seven parts every sign-in asks for; account information and characters are not.
+    static backend::GetPlayerCombinedInfoRequestParams CombinedInfoParams();
     /// Deletes the profile photo cache of a signed-out device.
     static void DeletePhotoCache();
 
@@ -139,6 +143,7 @@ private:
     std::string _googleError;
     services::GoogleSignInConfiguration _googleConfig;
     std::optional<services::GoogleSignInUser> _googleSignInUser;
+    std::optional<services::SocialLoginResult> _facebookAnswer;
     bool _isLoginInProcess = false;
     bool _isSdkRoutineDone = false;
     bool _socialAnswered = false;

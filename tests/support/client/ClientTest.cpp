@@ -9,6 +9,7 @@
 #include "platform/engine/Input.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace testing_support {
@@ -46,6 +47,9 @@ bool ClientTest::SignIn(std::string_view accountId) {
     };
     if (!RunUntil(ready, 60 * 15)) return false;
     if (!Click("CanvasLogin/BtnOpenLogin") || !Click("CanvasLogin/LoginMethods/BtnVorkaId")) return false;
+    engine::GameObject* field = Find("CanvasLogin/VorkaIdPanel/InputVorkaId");
+    if (!field || !field->GetComponent<ui::InputField>()) return false;
+    field->GetComponent<ui::InputField>()->SetText("");  // typing appends
     if (!Type("CanvasLogin/VorkaIdPanel/InputVorkaId", accountId)) return false;
     if (!Click("CanvasLogin/VorkaIdPanel/BtnMasuk")) return false;
     // The answer, then the enter button after the configured delay; a stop shows the sign-in button again.
