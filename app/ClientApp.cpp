@@ -41,6 +41,9 @@
 #include "platform/services/Clipboard.hpp"
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RemoteConfig.hpp"
+#include "platform/services/GoogleSignInPlugin.hpp"
+#include "platform/services/SocialNetworkSdk.hpp"
+#include "client/login/LoginSceneManager.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace {
@@ -209,14 +212,15 @@ void ResetForTests() {
     services::RealtimeDatabase::ResetAllForTests();
     net::DeepLinkSource::Main().ResetForTests();
     services::Clipboard::ResetForTests();
-    // The client's own statics.
-    ResetRunStateForTests();
-    LoadingSceneManager::isFromAddressable = false;
     services::TextureStore::Main().Clear();
     services::ImageLoader::ResetForTests();
+    services::SocialNetworkSdk::DefaultInstance().ResetForTests();
+    services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     LoadingSceneManager::isFromAddressable = false;
+    LoginSceneManager::IsNullPlayerData = false;
+    LoginSceneManager::IsCleanPlayerData = false;
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
 }

@@ -17,6 +17,11 @@ AppLovinManager* AppLovinManager::Instance() {
     return nullptr;
 }
 
+void AppLovinManager::InitAppLovinSDK() {
+    if (isInitialized_) return;
+    engine::Log::Info("AppLovinManager: the ad SDK is not part of this build; nothing started.");
+}
+
 void AppLovinManager::Awake() {
     AppLovinManager* registered = instance_.Get();
     if (registered && registered != this && !registered->isDestroyPending()) {

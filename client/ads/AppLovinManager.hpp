@@ -18,6 +18,9 @@ public:
 
     /// False until the ad SDK reports a successful start.
     bool IsInitialized() const { return isInitialized_; }
+    /// Starts the ad SDK once. FIXME: the ad SDK layer is not in yet; until
+    /// then this only logs, and the manager stays uninitialised.
+    void InitAppLovinSDK();
 
     void Awake() override;
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include <openssl/sha.h>
 
 #include "platform/backend/local/LocalBackendImpl.hpp"
+#include "platform/engine/Application.hpp"
 #include "platform/backend/local/WebEndpoints.hpp"
 #include "platform/net/HttpRequest.hpp"
 #include "platform/engine/DeviceClock.hpp"
@@ -236,6 +237,14 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     auto content = LocalBackendContent::Load(*dir, error);
     if (!content) return nullptr;
 
+    // The server expects the version of the app it runs with.
+    if (std::string* config = content->titleData.Find("constantVariable")) {
+        Json j = Json::parse(*config, nullptr, false);
+        if (j.is_object()) {
+            j["versiKlien"] = engine::Application::version();
+            *config = j.dump();
+        }
+    }
     auto impl = std::make_unique<Impl>();
     impl->content = std::move(*content);
     impl->realtimeWriter = options.realtimeWriter;
@@ -583,6 +592,14 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
 void LocalBackend::DoExecuteFunction(const ExecuteFunctionRequest& request, Reply<ExecuteFunctionResult> reply) {
     impl_->Handle("ExecuteFunction", request, reply, [&]() -> LocalOutcome<ExecuteFunctionResult> {
         if (request.functionName.empty()) return LocalError(BackendError::InvalidParams, "InvalidParams", "No function name given");
+        // Scripted by the function's own name: the reply is the function's result.
+        if (auto script = impl_->TakeScript(request.functionName)) {
+            if (script->error) return *script->error;
+            ExecuteFunctionResult scripted;
+            scripted.functionName = request.functionName;
+            scripted.functionResult = script->replyJson;
+            return scripted;
+        }
         auto it = impl_->functions.find(request.functionName);
         if (it == impl_->functions.end())
             return LocalError(kFunctionNotFound, "FunctionNotFound", "Function " + request.functionName + " not found");

@@ -6,7 +6,9 @@
 // `latencyFrames` frames late.
 //
 // Tests script it per call name: a failure for the next N calls, or a reply
-// given as the result record's JSON; scripted answers change no state.
+// given as the result record's JSON; scripted answers change no state. A
+// cloud function's name scripts only the ExecuteFunction calls of that
+// function, and its reply is the function's result (the envelope JSON).
 #include <memory>
 #include <optional>
 #include <string>

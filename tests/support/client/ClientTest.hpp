@@ -27,6 +27,13 @@ protected:
     /// splash; true once the login scene is up and its start-up has run.
     bool Boot();
     backend::LocalBackend* localBackend() const { return local_.get(); }
+    /// Signs in on the login scene with the typed account id; true once the
+    /// enter button is shown (false when the sign-in stops on the scene).
+    bool SignIn(std::string_view accountId);
+    /// Presses the enter button; true once the menu scene is active and its curtain is up.
+    bool EnterMenu();
+    /// The message of the shown pop-up; empty when none is shown.
+    static std::string PopUpText();
 
     /// The active object at `path` (null when there is none).
     static engine::GameObject* Find(std::string_view path);
