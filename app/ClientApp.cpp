@@ -20,6 +20,7 @@
 #include "platform/services/RealtimeDatabase.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/login/ClientScenes.hpp"
+#include "client/match/MatchArea.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
@@ -63,6 +64,7 @@ std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
 
 void StartGame() {
     RegisterClientScenes();
+    RegisterMatchArea();
     StartClient();
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+// The match area's one entry point, called by the app at start and by tests.
+
+/// Registers the in-match templates and installs the integrity guard's
+/// failure handler ("integrity_violation", then the app leaves).
+void RegisterMatchArea();
