@@ -163,5 +163,6 @@ void ResetForTests() {
     services::RealtimeDatabase::ResetAllForTests();
     // The client's own statics.
     ResetRunStateForTests();
+    ResetMatchStateForTests();
     LoadingSceneManager::isFromAddressable = false;
 }

@@ -4,3 +4,7 @@
 /// Registers the in-match templates and installs the integrity guard's
 /// failure handler ("integrity_violation", then the app leaves).
 void RegisterMatchArea();
+
+/// Puts the match statics (game over, pause, power-up, mission reset, the
+/// score keeper and progress text instances) back to their start values.
+void ResetMatchStateForTests();

@@ -125,6 +125,7 @@ engine::Prefab ScoreCombo(bool portrait) {
         };
         keeper->triggerTaskScore = trigger("TriggerScore", kScoreGoalId);
         keeper->triggerTaskCombo = trigger("TriggerCombo", kComboGoalId);
+        keeper->triggerTaskCombo->changeType = CHANGE_TYPE::SET;  // a combo goal asks for one combo of N
         return root;
     });
 }
@@ -255,6 +256,7 @@ engine::Prefab MatchWait(bool portrait) {
         GameObject* profile = ui::CreateUIObject("ProfileSelf", canvas->transform(),
                                                  {.anchoredPosition = {side, portrait ? -140.0f : 80.0f}, .sizeDelta = {240, 300}});
         auto* self = profile->AddComponent<ProfileAvatarFrameSelfLoader>();
+        wait->profileSelf = self;
         GameObject* avatar = ui::CreateUIObject("Avatar", profile->transform(), {.anchoredPosition = {0, 40}, .sizeDelta = {180, 180}});
         self->selfAvatarImage = avatar->AddComponent<ui::RawImage>();
         self->selfFrameImage = ui::CreateImage("Frame", profile->transform(), {.anchoredPosition = {0, 40}, .sizeDelta = {210, 210}},

@@ -15,7 +15,8 @@ void ProfileAvatarFrameSelfLoader::SetAttribut(int score) {
                                                    selfAvatarImage ? &avatar : nullptr);
     if (selfFrameImage) selfFrameImage->sprite = frame.key;
     if (selfAvatarImage) selfAvatarImage->texture = avatar.key;
-    // The name is the player's own typing: it shows as typed.
-    if (txtSelfName) txtSelfName->SetText(ui::RichText::Escape(player.playerDisplayName));
+    // The name is the player's own typing: it shows as typed, markup included.
+    const std::string& name = player.playerDisplayName;
+    if (txtSelfName) txtSelfName->SetText(name.find('<') == std::string::npos ? name : ui::RichText::Escape(name));
     if (txtSelfScore) txtSelfScore->SetText(DataCenter::GetFormatDecimalNumber(score));
 }
