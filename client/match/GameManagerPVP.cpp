@@ -182,8 +182,13 @@ void GameManagerPVP::BtnAction_pauseGame() {
 void GameManagerPVP::OnApplicationPause(bool paused) {
     // With the panel up, the panel's own sum counts the time.
     if (PauseManager::isPaused) return;
-    if (paused) _timePause = engine::Time::realtimeSinceStartup();
-    else TemporaryData::durationPauseGame += static_cast<float>(engine::Time::realtimeSinceStartup() - _timePause);
+    if (paused) {
+        _timePause = engine::Time::realtimeSinceStartup();
+        inBackground_ = true;
+    } else if (inBackground_) {
+        inBackground_ = false;
+        TemporaryData::durationPauseGame += static_cast<float>(engine::Time::realtimeSinceStartup() - _timePause);
+    }
 }
 
 engine::Routine GameManagerPVP::EndGameEvent() {

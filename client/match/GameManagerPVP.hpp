@@ -104,4 +104,5 @@ private:
     void SetNoticePanel(bool visible);
     void ShowResult(engine::GameObject* screen);
     bool aborted_ = false;
+    bool inBackground_ = false;  // a return counts only after a leave it saw
 };

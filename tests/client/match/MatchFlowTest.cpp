@@ -139,4 +139,16 @@ TEST_F(MatchFlowTest, AMissionMatchOpensTheMissionResultAfterItsWait) {
     EXPECT_EQ(StandInResultScreen::shown.back().screen, "prfGame_matchResGameTaskHori");
 }
 
+TEST_F(MatchFlowTest, AGamesOwnEndRuleEndsTheMatchThroughTheSameSequence) {
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::practice));
+    ASSERT_TRUE(RunUntilPlaying());
+    Manager()->Hit(4);
+    Manager()->Play([](GameScoreManagerPVP&) { TestGameManager::IsGameOver = true; });
+    Frames(2);
+    EXPECT_EQ(Manager()->gameState, GAME_STATE::GAME_OVER) << "seen by the next clock frame";
+    ASSERT_TRUE(RunUntilResult());
+    EXPECT_EQ(StandInResultScreen::shown.back().score, 4);
+    EXPECT_EQ(Timer(), "0:59") << "well before the clock ran out";
+}
+
 } // namespace
