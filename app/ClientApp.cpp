@@ -25,6 +25,7 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/match/MatchArea.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
@@ -158,6 +159,7 @@ void StartGame() {
     RegisterClientScenes();
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
+    RegisterMatchArea();
     StartClient();
 }
 
@@ -218,6 +220,7 @@ void ResetForTests() {
     services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
+    ResetMatchStateForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;
