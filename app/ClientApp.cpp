@@ -33,6 +33,7 @@
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RemoteConfig.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/physics/Physics2D.hpp"
 
 namespace {
 
@@ -152,6 +153,7 @@ void ResetForTests() {
     ui::Text::SetMeasurer({});
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
+    physics::Physics2D::ResetForTests();
     // Services.
     services::RemoteConfig::DefaultInstance().ResetForTests();
     services::ClientServices::ResetForTests();
