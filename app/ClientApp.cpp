@@ -46,6 +46,7 @@
 #include "platform/services/SocialNetworkSdk.hpp"
 #include "client/login/LoginSceneManager.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/physics/Physics2D.hpp"
 
 namespace {
 
@@ -204,6 +205,7 @@ void ResetForTests() {
     ui::Text::SetMeasurer({});
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
+    physics::Physics2D::ResetForTests();
     // Services.
     net::HttpClient::Main().Reset();
     services::RemoteConfig::DefaultInstance().ResetForTests();
