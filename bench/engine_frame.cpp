@@ -131,8 +131,22 @@ public:
     }
 };
 
+// Hides one pooled trigger a frame and shows it again the next time round,
+// as pools do: its body and fixtures leave the world and come back.
+class Pool : public engine::Component {
+public:
+    std::vector<engine::Handle<engine::GameObject>> members;
+    size_t next = 0;
+    void Update() override {
+        if (members.empty()) return;
+        engine::GameObject* go = members[next++ % members.size()].Get();
+        go->SetActive(!go->activeSelf());
+    }
+};
+
 // 150 solid boxes settled in a pit and 150 script-moved triggers sweeping
-// through them: contacts begin, stay and end every step.
+// through them: contacts begin, stay and end every step, and a pool hides and
+// shows a trigger every frame.
 struct MatchPhysicsWorld {
     static constexpr int kWarmUpFrames = 900; // 15 s: the pile settles, buffers reach their size
     engine::Engine engine;
@@ -155,8 +169,10 @@ struct MatchPhysicsWorld {
             go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {0.7f, 0.7f}});
             counters.push_back(go->AddComponent<ContactCounter>());
         }
+        Pool* pool = engine::GameObject::Create("Pool")->AddComponent<Pool>();
         for (int i = 0; i < 150; ++i) {
             engine::GameObject* go = engine::GameObject::Create("Sweeper");
+            pool->members.emplace_back(go);
             go->transform()->localPosition = {-5.0f + 0.07f * static_cast<float>(i), 0.4f + 0.05f * static_cast<float>(i), 0};
             auto* rb = go->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());
             rb->SetVelocity({i % 2 ? 3.0f : -3.0f, 0});

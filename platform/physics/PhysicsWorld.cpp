@@ -241,14 +241,19 @@ void PhysicsWorld::DestroyBody(BodyState& b) {
 void PhysicsWorld::SetBodyEnabled(BodyState& b, bool enabled) {
     if (!b.body || b.body->IsEnabled() == enabled) return;
     if (enabled) {
-        const engine::Transform* t = b.object->transform();
-        b.syncedPosition = Position2(t);
-        b.syncedRotation = t->rotationZ();
-        b.body->SetTransform(ToB2(b.syncedPosition), b.syncedRotation * Mathf::Deg2Rad);
+        Teleport(b);
     } else {
         for (const Collider2D* c : b.colliders) contacts_.MarkLeaving(c);
     }
     b.body->SetEnabled(enabled);
+}
+
+void PhysicsWorld::Teleport(BodyState& b) {
+    if (!b.body) return;
+    const engine::Transform* t = b.object->transform();
+    b.syncedPosition = Position2(t);
+    b.syncedRotation = t->rotationZ();
+    b.body->SetTransform(ToB2(b.syncedPosition), b.syncedRotation * Mathf::Deg2Rad);
 }
 
 void PhysicsWorld::SetBodyType(BodyState& b, RigidbodyType2D type) {
@@ -300,13 +305,8 @@ void PhysicsWorld::Attach(Collider2D& c) {
         target = &s.ownStatic;
         target->object = c.gameObject();
         target->spec.type = RigidbodyType2D::Static;
-        if (!target->body) {
-            CreateBody(*target);
-        } else {
-            target->syncedPosition = Position2(c.transform());
-            target->syncedRotation = c.transform()->rotationZ();
-            target->body->SetTransform(ToB2(target->syncedPosition), target->syncedRotation * Mathf::Deg2Rad);
-        }
+        if (!target->body) CreateBody(*target);
+        else Teleport(*target);
     }
     s.body = target;
     target->colliders.push_back(&c);
