@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include "platform/engine/ScriptGuard.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -140,19 +142,6 @@ void FillData(b2Contact& k, ContactData& d) {
     for (int i = 0; i < d.pointCount; ++i) {
         d.points[static_cast<size_t>(i)] = FromB2(wm.points[i]);
         d.separations[static_cast<size_t>(i)] = wm.separations[i];
-    }
-}
-
-// Every script call from the contact dispatch goes through here, so that one
-// script's fault is logged and the next call goes on.
-template <class Fn>
-void Guarded(const engine::Component& c, const char* call, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string(call) + " on '" + ui::EventSystem::PathOf(c.gameObject()) + "' failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error(std::string(call) + " on '" + ui::EventSystem::PathOf(c.gameObject()) + "' failed");
     }
 }
 
@@ -679,7 +668,7 @@ void PhysicsWorld::Deliver(Collider2D& self, Collider2D& other, ContactEventKind
         for (size_t i = 0; i < components.size(); ++i) {
             engine::Component* c = components[i].get();
             if (!Live(c)) continue;
-            Guarded(*c, call, [&] {
+            engine::ScriptGuard::Call(c, call, [&] {
                 if (trigger) {
                     if (kind == ContactEventKind::Enter) c->OnTriggerEnter2D(&other);
                     else if (kind == ContactEventKind::Stay) c->OnTriggerStay2D(&other);
