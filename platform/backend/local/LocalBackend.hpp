@@ -48,7 +48,8 @@ public:
     /// Uninstalls itself when it is the installed client.
     ~LocalBackend() override;
 
-    /// Makes this the client behind backend::Client().
+    /// Makes this the client behind backend::Client(), and its web server the
+    /// host of the versioned bundles (content::AssetBundleLoader) when it runs.
     void Install();
 
     /// Handles ExecuteFunction calls of `functionName`.
@@ -73,6 +74,8 @@ public:
     void ClearRequests();
 
     const LocalBackendContent& Content() const;
+    /// The content folder in use (its bundles/ is the local content host).
+    const std::string& ContentDir() const;
     /// The database path, or ":memory:".
     const std::string& DatabasePath() const;
 

@@ -1,9 +1,12 @@
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/backend/local/LocalBackendImpl.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
 #include "platform/engine/JsonRecord.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "tests/support/EngineTest.hpp"
@@ -86,6 +89,19 @@ TEST_F(LocalWebServerTest, RegisteredEndpointsReachTheStateOnTheServersThread) {
     EXPECT_EQ(Json::parse(found.body).at("detail"), *local->Content().titleData.Find("tierData") + "!");
     EXPECT_EQ(Await(http.Get(local->WebBaseUrl() + "/TitleKey/absent")).statusCode, 404);
     EXPECT_EQ(Await(http.PostJson(local->WebBaseUrl() + "/TitleKey/tierData", "{}")).statusCode, 404) << "GET only";
+}
+
+TEST_F(LocalWebServerTest, ServesTheLoginBackgroundAndIsTheBundleHostOnceInstalled) {
+    local->Install();
+    EXPECT_EQ(content::AssetBundleLoader::Main().LoginBackgroundUrl(), local->WebBaseUrl() + "/AssetBundle/asset_login.bundle");
+    auto answer = Await(http.Get(content::AssetBundleLoader::Main().LoginBackgroundUrl()));
+    EXPECT_EQ(answer.statusCode, 200);
+    std::ifstream file(local->ContentDir() + "/bundles/AssetBundle/asset_login.bundle", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    EXPECT_EQ(answer.body, bytes.str());
+    local.reset();
+    EXPECT_EQ(content::AssetBundleLoader::Main().host(), content::AssetBundleLoader::kDefaultHost) << "uninstalled with it";
 }
 
 TEST(LocalWebServerOffTest, WithoutTheServerTheAddressesStayPlaceholders) {
