@@ -104,8 +104,7 @@ bool ContentCache::Import(const std::string& sourcePath, const ContentBundle& bu
 }
 
 std::shared_ptr<const BundleArchive> ContentCache::Load(const ContentBundle& bundle, std::string* error) {
-    if (auto it = loaded_.find(bundle.sha256); it != loaded_.end())
-        if (auto archive = it->second.lock()) return archive;
+    if (auto it = loaded_.find(bundle.sha256); it != loaded_.end()) return it->second;
     const std::string path = PathOf(bundle);
     std::string bytes;
     if (!IsCached(bundle) || !ReadFile(path, bytes)) {

@@ -6,7 +6,8 @@
 // A download goes to a temporary file in the folder and becomes the cached
 // file only once its size and SHA-256 match the manifest: a failed, cut-short
 // or mismatched download leaves the cache as it was. A cached file is checked
-// again when it is first loaded in a run; a damaged one is removed.
+// again when it is first loaded in a run; a damaged one is removed. Loaded
+// bundles stay in memory for the run, so instantiating in a match reads no file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ public:
 private:
     std::string folder_;
     uint64_t temporaries_ = 0;
-    std::unordered_map<std::string, std::weak_ptr<const BundleArchive>> loaded_; // by sha256
+    std::unordered_map<std::string, std::shared_ptr<const BundleArchive>> loaded_; // by sha256
 };
 
 } // namespace content
