@@ -287,6 +287,10 @@ void LocalBackend::RegisterWebEndpoint(std::string method, std::string path, Web
                          match);
 }
 
+void LocalBackend::ScriptWebAnswer(std::string method, std::string path, LocalWebResponse answer, int times) {
+    if (impl_->web) impl_->web->ScriptAnswer(std::move(method), std::move(path), std::move(answer), times);
+}
+
 std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->BaseUrl() : std::string(); }
 
 std::vector<std::string> LocalBackend::AssetErrorLogs() const {

@@ -87,6 +87,9 @@ public:
     /// replacing an earlier endpoint there.
     void RegisterWebEndpoint(std::string method, std::string path, WebHandler handler,
                              LocalWebMatch match = LocalWebMatch::Exact);
+    /// The next `times` requests of `method` at exactly `path` answer `answer`
+    /// (tests: a failed or damaged download, a refused post).
+    void ScriptWebAnswer(std::string method, std::string path, LocalWebResponse answer, int times = 1);
     /// "http://127.0.0.1:<port>"; empty when the web server is off.
     std::string WebBaseUrl() const;
     /// The bodies posted to URL_LogAssetError, oldest first.
