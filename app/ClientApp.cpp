@@ -30,6 +30,7 @@
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/audio/AudioRecorder.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
@@ -202,6 +203,7 @@ void ResetForTests() {
     content::ContentCatalog::Main().Reset();
     content::SceneCatalog::Main().Reset();
     content::TemplateCatalog::Main().Reset();
+    content::AssetBundleLoader::Main().Reset();
     ui::Text::SetMeasurer({});
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
