@@ -17,6 +17,7 @@
 #include "platform/desktop/PngFile.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "tests/support/client/ClientTest.hpp"
 
@@ -103,6 +104,30 @@ TEST_F(ClientWindowTest, AClickOnThePopUpsButtonClosesItAndRunsItsAction) {
     Click(close->gameObject());
     EXPECT_FALSE(global->popUpCanvas->activeSelf());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
+    BootToLogin();
+    app_->Run(engine(), {.frames = 60});  // the curtain lifts
+    auto clickPath = [&](const char* path) {
+        engine::GameObject* widget = Find(path);
+        ASSERT_NE(widget, nullptr) << path;
+        Click(widget);
+    };
+    clickPath("CanvasLogin/BtnOpenLogin");
+    clickPath("CanvasLogin/LoginMethods/BtnVorkaId");
+    engine::GameObject* field = Find("CanvasLogin/VorkaIdPanel/InputVorkaId");
+    ASSERT_NE(field, nullptr);
+    field->GetComponent<ui::InputField>()->SetText("AB12CD");
+    clickPath("CanvasLogin/VorkaIdPanel/BtnMasuk");
+    for (int i = 0; i < 60 * 10 && !Find("CanvasLogin/BtnEnterGame"); ++i) app_->Run(engine(), {.frames = 1});
+    clickPath("CanvasLogin/BtnEnterGame");
+    for (int i = 0; i < 60 * 10 && engine::SceneManager::GetActiveScene().name != "scene_Menu"; ++i)
+        app_->Run(engine(), {.frames = 1});
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "scene_Menu");
+    app_->Run(engine(), {.frames = 120});
+    EXPECT_EQ(TextOf("CanvasMenu/TxtWelcome"), "Halo, Budi!");
+    ASSERT_TRUE(app_->SaveScreenshot(shot_));
 }
 
 } // namespace
