@@ -1,5 +1,6 @@
 // The social and Google plugin routes, their automatic repeat, their failures,
 // and the switch-account logout.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,8 @@ struct StoredRoute {
     const char* name;
 };
 
+void PrintTo(const StoredRoute& c, std::ostream* os) { *os << c.name; }
+
 class StoredRouteTest : public SignInRoutesTest, public ::testing::WithParamInterface<StoredRoute> {};
 
 TEST_P(StoredRouteTest, TheStoredRouteRunsAgainOnTheNextStart) {
@@ -119,6 +122,8 @@ struct SocialFailure {
     const char* popUp;
 };
 
+void PrintTo(const SocialFailure& c, std::ostream* os) { *os << c.popUp; }
+
 class SocialFailureTest : public SignInRoutesTest, public ::testing::WithParamInterface<SocialFailure> {};
 
 TEST_P(SocialFailureTest, ARefusedSocialLoginShowsWhyAndSendsNothing) {
@@ -156,6 +161,8 @@ struct GoogleFailure {
     std::optional<std::string> message;
     const char* popUp;
 };
+
+void PrintTo(const GoogleFailure& c, std::ostream* os) { *os << c.popUp; }
 
 class GoogleFailureTest : public SignInRoutesTest, public ::testing::WithParamInterface<GoogleFailure> {};
 
