@@ -25,11 +25,13 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/audio/AudioRecorder.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
@@ -42,7 +44,11 @@
 #include "platform/services/Clipboard.hpp"
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RemoteConfig.hpp"
+#include "platform/services/GoogleSignInPlugin.hpp"
+#include "platform/services/SocialNetworkSdk.hpp"
+#include "client/login/LoginSceneManager.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/physics/Physics2D.hpp"
 
 namespace {
 
@@ -156,6 +162,7 @@ void StartGame() {
     RegisterClientScenes();
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
+    RegisterMatchArea();
     RegisterMenuContent();
     StartClient();
 }
@@ -198,9 +205,11 @@ void ResetForTests() {
     content::ContentCatalog::Main().Reset();
     content::SceneCatalog::Main().Reset();
     content::TemplateCatalog::Main().Reset();
+    content::AssetBundleLoader::Main().Reset();
     ui::Text::SetMeasurer({});
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
+    physics::Physics2D::ResetForTests();
     // Services.
     net::HttpClient::Main().Reset();
     services::RemoteConfig::DefaultInstance().ResetForTests();
@@ -211,14 +220,16 @@ void ResetForTests() {
     services::RealtimeDatabase::ResetAllForTests();
     net::DeepLinkSource::Main().ResetForTests();
     services::Clipboard::ResetForTests();
-    // The client's own statics.
-    ResetRunStateForTests();
-    LoadingSceneManager::isFromAddressable = false;
     services::TextureStore::Main().Clear();
     services::ImageLoader::ResetForTests();
+    services::SocialNetworkSdk::DefaultInstance().ResetForTests();
+    services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
+    ResetMatchStateForTests();
     LoadingSceneManager::isFromAddressable = false;
+    LoginSceneManager::IsNullPlayerData = false;
+    LoginSceneManager::IsCleanPlayerData = false;
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
     ResetMenuForTests();

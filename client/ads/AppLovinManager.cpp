@@ -2,6 +2,8 @@
 
 #include "client/ads/AppLovinBannerManager.hpp"
 #include "client/ads/AppLovinBannerUnit.hpp"
+#include "client/ads/AppLovinInterstitialManager.hpp"
+#include "client/ads/AppLovinInterstitialUnit.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 
@@ -15,6 +17,11 @@ AppLovinManager* AppLovinManager::Instance() {
     }
     engine::Log::Debug("AppLovinManager instance not found");
     return nullptr;
+}
+
+void AppLovinManager::InitAppLovinSDK() {
+    if (isInitialized_) return;
+    engine::Log::Info("AppLovinManager: the ad SDK is not part of this build; nothing started.");
 }
 
 void AppLovinManager::Awake() {
@@ -42,6 +49,14 @@ engine::Prefab AppLovinManager::Template() {
              {AdsBannerPlacement::MainMenu, AdsBannerPlacement::SlotScene, AdsBannerPlacement::IslandScene}) {
             auto* unitObject = engine::GameObject::Create("Banner_" + std::string(ToString(placement)), bannerObject->transform());
             unitObject->AddComponent<AppLovinBannerUnit>()->adsPlacement = placement;
+        }
+        auto* interstitialObject = engine::GameObject::Create("AppLovinInterstitial", root->transform());
+        manager->appLovinInterstitial = interstitialObject->AddComponent<AppLovinInterstitialManager>();
+        for (AdsIntersitialPlacement placement : {AdsIntersitialPlacement::MainMenu, AdsIntersitialPlacement::PostGame,
+                                                  AdsIntersitialPlacement::IslandScene, AdsIntersitialPlacement::Campaign}) {
+            auto* unitObject =
+                engine::GameObject::Create("Interstitial_" + std::string(ToString(placement)), interstitialObject->transform());
+            unitObject->AddComponent<AppLovinInterstitialUnit>()->adsPlacement = placement;
         }
         return root;
     });

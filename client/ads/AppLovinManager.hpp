@@ -7,6 +7,7 @@
 #include "platform/engine/Prefab.hpp"
 
 class AppLovinBannerManager;
+class AppLovinInterstitialManager;
 
 class AppLovinManager : public engine::Component {
 public:
@@ -15,14 +16,19 @@ public:
     static AppLovinManager* Instance();
 
     engine::Handle<AppLovinBannerManager> appLovinBanner;
+    engine::Handle<AppLovinInterstitialManager> appLovinInterstitial;
 
     /// False until the ad SDK reports a successful start.
     bool IsInitialized() const { return isInitialized_; }
+    /// Starts the ad SDK once. FIXME: the ad SDK layer is not in yet; until
+    /// then this only logs, and the manager stays uninitialised.
+    void InitAppLovinSDK();
 
     void Awake() override;
     void OnDestroy() override;
 
-    /// The service object with its banner manager and one unit per placement.
+    /// The service object with its banner and interstitial managers, each with
+    /// one unit per placement.
     static engine::Prefab Template();
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "client/menu/MenuSceneBuilder.hpp"
 #include "client/menu/MenuSceneV2Manager.hpp"
 #include "client/menu/event/EventPropertyDuelDisplayer.hpp"
@@ -66,6 +67,10 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
         {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
         {&AddressLocationMenu::locUpDownProfile, "prfMenProf_canvasProfile"},
+        {&AddressLocationMenu::locPrefabTicketSilver, CurrencyRewardTemplateKey(CURRENCY::TS)},
+        {&AddressLocationMenu::locPrefabTicketGolden, CurrencyRewardTemplateKey(CURRENCY::TG)},
+        {&AddressLocationMenu::locPrefabTicketPlatinum, CurrencyRewardTemplateKey(CURRENCY::TP)},
+        {&AddressLocationMenu::locPrefabZeltoCoin, CurrencyRewardTemplateKey(CURRENCY::MC)},
     };
     const content::TemplateCatalog& templates = content::TemplateCatalog::Main();
     for (const auto& [slot, key] : slots) {

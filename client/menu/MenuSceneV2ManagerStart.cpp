@@ -2,6 +2,7 @@
 #include "client/menu/MenuSceneV2Manager.hpp"
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/menu/MenuActions.hpp"
 #include "client/menu/MenuTemplateLoader.hpp"
 #include "client/models/AddressLocationMenu.hpp"
@@ -28,6 +29,11 @@ struct CreationWait {
 } // namespace
 
 engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
+    // The insufficient-ticket pop-up of the event pages leads to the slot machine.
+    engine::Handle<MenuSceneV2Manager> self(this);
+    InsufficientTicketDisplayer::_exitSceneAction = [self] {
+        if (self) self->BtnAction_SlotGame();
+    };
     // Matches, the slot machine and the content download keep the screen awake.
     _flag = false;
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
@@ -42,6 +48,7 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
     TemporaryData::eventPropertyOnScore.isPortrait = true;
     if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->PlayAudioMusic();
+    CheckingPushNotifRegistration();
     StartCoroutine(EnumOpening());
 }
 

@@ -41,8 +41,8 @@ bool PQuestNewbieData::DisplayerCurrentProgressQuest(std::string& text, float& f
         return false;
     }
     const int require = quest->questGoal.requireComplete;
-    text = fmt::format("{0} / {1}", currentQuest.amount, require);
-    fillAmount = require != 0 ? static_cast<float>(currentQuest.amount) / static_cast<float>(require) : 1.0f;
+    text = fmt::format("{0} / {1}", currentQuest.amount.Get(), require);
+    fillAmount = require != 0 ? static_cast<float>(currentQuest.amount.Get()) / static_cast<float>(require) : 1.0f;
     return currentQuest.amount >= require;
 }
 
@@ -61,6 +61,6 @@ void PQuestNewbieData::PF_UpdateQuestData(std::function<void(bool)> callback) co
 void PQuestNewbieData::InitialCurrentQuest() {}
 
 void PQuestNewbieData::DebuQuest() const {
-    engine::Log::Debug(fmt::format("Current quest : {} ({})", currentQuest.questID, currentQuest.amount));
+    engine::Log::Debug(fmt::format("Current quest : {} ({})", currentQuest.questID, currentQuest.amount.Get()));
     for (const auto& id : questClearList) engine::Log::Debug(fmt::format("Cleared quest : {}", id));
 }

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "client/models/GuardedInt.hpp"
 #include "client/models/QuestGoal.hpp"
 
 struct PQuestNewbieOnProgress {
     std::string questID;
-    int amount = 0;  // progress toward the goal
+    GuardedInt<IntegrityItem::newbie_quest> amount;  // progress toward the goal
 
     bool operator==(const PQuestNewbieOnProgress&) const = default;
 };

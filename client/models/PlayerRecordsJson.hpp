@@ -22,6 +22,7 @@
 #include "client/models/PlayerCostumeProfile.hpp"
 #include "client/models/PlayerDailyReward.hpp"
 #include "client/models/PlayerDataShop.hpp"
+#include "client/models/GuardedIntJson.hpp"
 #include "client/models/PlayerDataTier.hpp"
 #include "client/models/PlayerGameTask.hpp"
 #include "client/models/PlayerOnBoarding.hpp"

@@ -4,6 +4,7 @@
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/CurrencyNotificationHook.hpp"
 #include "client/models/DataCenter.hpp"
+#include "client/models/GuardedInt.hpp"
 #include "client/models/NotificationDisplayer.hpp"
 #include "client/models/TemporaryData.hpp"
 
@@ -90,6 +91,7 @@ void ResetRunStateForTests() {
     NotificationDisplayer::DNotificationRecieve.Clear();
     CurrencyNotificationHook::CheckNotifTicket = nullptr;
     CurrencyNotificationHook::CheckNotifAdsSlot = nullptr;
+    IntegrityGuard::ResetForTests();
     AddressLocationGame::Reset();
     AddressLocationMenu::Reset();
     ResetDataCenter();

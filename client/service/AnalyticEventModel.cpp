@@ -260,3 +260,8 @@ void AnalyticEventModel::SendPushNotificationTrackerData(const std::string& play
     // signed-in player; the id given is only logged.
     Send("push_notification_tracker", {{"player_id", SignedInPlayer()}, {"type", type}, {"timestamp", timestamp}});
 }
+
+void AnalyticEventModel::SendIntegrityViolationData(const std::string& item) {
+    DebugLine(fmt::format("SendIntegrityViolationData called with item={0}", item));
+    Send("integrity_violation", {{"player_id", SignedInPlayer()}, {"item", item}, {"timestamp", Timestamp()}});
+}

@@ -75,6 +75,9 @@ public:
     static void SendDailyMissionCompletionData(int64_t missionDay);
     /// Carries the signed-in player, as every event but resource_change and
     /// match_result; `playerId` is logged only.
+    /// "integrity_violation": a guarded value ("score", "combo", "ability",
+    /// "newbie_quest") was changed behind the game's back.
+    static void SendIntegrityViolationData(const std::string& item);
     static void SendPushNotificationTrackerData(const std::string& playerId, const std::string& type,
                                                 const std::string& timestamp);
 };

@@ -7,6 +7,7 @@ namespace backend {
 // Each feature's registration, defined in its own <Feature>Functions.cpp.
 
 void RegisterGameFunctions(LocalBackend& backend) {
+    RegisterSignInFunctions(backend);
     RegisterMatchFunctions(backend);
 }
 

@@ -8,6 +8,8 @@ class LocalBackend;
 /// Registers every feature's cloud functions; `LocalBackend::Open` calls it.
 void RegisterGameFunctions(LocalBackend& backend);
 
+/// "NewPlayerInitialization", "RebalancePlayerData", "CleanPlayerData".
+void RegisterSignInFunctions(LocalBackend& backend);
 /// "GenerateGameplayToken", "RegisterMatch" (the outcome follows through the
 /// realtime database) and "GetFriendsList".
 void RegisterMatchFunctions(LocalBackend& backend);

@@ -8,7 +8,9 @@
 #include <openssl/sha.h>
 
 #include "platform/backend/local/LocalBackendImpl.hpp"
+#include "platform/engine/Application.hpp"
 #include "platform/backend/local/WebEndpoints.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
 #include "platform/net/HttpRequest.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/Engine.hpp"
@@ -223,6 +225,8 @@ LocalBackend::LocalBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 
 LocalBackend::~LocalBackend() {
     if (HasClient() && &Client() == this) SetClient(nullptr);
+    auto& loader = content::AssetBundleLoader::Main();
+    if (impl_->web && loader.host() == impl_->web->BaseUrl()) loader.SetHost(std::string(loader.kDefaultHost));
 }
 
 std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& options, std::string* error) {
@@ -236,6 +240,14 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     auto content = LocalBackendContent::Load(*dir, error);
     if (!content) return nullptr;
 
+    // The server expects the version of the app it runs with.
+    if (std::string* config = content->titleData.Find("constantVariable")) {
+        Json j = Json::parse(*config, nullptr, false);
+        if (j.is_object()) {
+            j["versiKlien"] = engine::Application::version();
+            *config = j.dump();
+        }
+    }
     auto impl = std::make_unique<Impl>();
     impl->content = std::move(*content);
     impl->realtimeWriter = options.realtimeWriter;
@@ -283,7 +295,12 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     return backend;
 }
 
-void LocalBackend::Install() { SetClient(this); }
+void LocalBackend::Install() {
+    SetClient(this);
+    if (impl_->web) content::AssetBundleLoader::Main().SetHost(impl_->web->BaseUrl());
+}
+
+const std::string& LocalBackend::ContentDir() const { return impl_->contentDir; }
 
 void LocalBackend::RegisterFunction(std::string functionName, LocalCloudHandler handler) {
     impl_->functions[std::move(functionName)] = std::move(handler);
@@ -309,6 +326,10 @@ void LocalBackend::RegisterWebEndpoint(std::string method, std::string path, Web
                              return handler(*state, request);
                          },
                          match);
+}
+
+void LocalBackend::ScriptWebAnswer(std::string method, std::string path, LocalWebResponse answer, int times) {
+    if (impl_->web) impl_->web->ScriptAnswer(std::move(method), std::move(path), std::move(answer), times);
 }
 
 std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->BaseUrl() : std::string(); }
@@ -583,6 +604,14 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
 void LocalBackend::DoExecuteFunction(const ExecuteFunctionRequest& request, Reply<ExecuteFunctionResult> reply) {
     impl_->Handle("ExecuteFunction", request, reply, [&]() -> LocalOutcome<ExecuteFunctionResult> {
         if (request.functionName.empty()) return LocalError(BackendError::InvalidParams, "InvalidParams", "No function name given");
+        // Scripted by the function's own name: the reply is the function's result.
+        if (auto script = impl_->TakeScript(request.functionName)) {
+            if (script->error) return *script->error;
+            ExecuteFunctionResult scripted;
+            scripted.functionName = request.functionName;
+            scripted.functionResult = script->replyJson;
+            return scripted;
+        }
         auto it = impl_->functions.find(request.functionName);
         if (it == impl_->functions.end())
             return LocalError(kFunctionNotFound, "FunctionNotFound", "Function " + request.functionName + " not found");

@@ -6,7 +6,9 @@
 // `latencyFrames` frames late.
 //
 // Tests script it per call name: a failure for the next N calls, or a reply
-// given as the result record's JSON; scripted answers change no state.
+// given as the result record's JSON; scripted answers change no state. A
+// cloud function's name scripts only the ExecuteFunction calls of that
+// function, and its reply is the function's result (the envelope JSON).
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +59,8 @@ public:
     /// Uninstalls itself when it is the installed client.
     ~LocalBackend() override;
 
-    /// Makes this the client behind backend::Client().
+    /// Makes this the client behind backend::Client(), and its web server the
+    /// host of the versioned bundles (content::AssetBundleLoader) when it runs.
     void Install();
 
     /// Handles ExecuteFunction calls of `functionName`.
@@ -84,6 +87,8 @@ public:
     void ClearRequests();
 
     const LocalBackendContent& Content() const;
+    /// The content folder in use (its bundles/ is the local content host).
+    const std::string& ContentDir() const;
     /// The database path, or ":memory:".
     const std::string& DatabasePath() const;
 
@@ -95,6 +100,9 @@ public:
     /// replacing an earlier endpoint there.
     void RegisterWebEndpoint(std::string method, std::string path, WebHandler handler,
                              LocalWebMatch match = LocalWebMatch::Exact);
+    /// The next `times` requests of `method` at exactly `path` answer `answer`
+    /// (tests: a failed or damaged download, a refused post).
+    void ScriptWebAnswer(std::string method, std::string path, LocalWebResponse answer, int times = 1);
     /// "http://127.0.0.1:<port>"; empty when the web server is off.
     std::string WebBaseUrl() const;
     /// The bodies posted to URL_LogAssetError, oldest first.

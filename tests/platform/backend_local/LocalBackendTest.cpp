@@ -104,7 +104,7 @@ TEST_F(LocalBackendTest, DemoPlayerSignsInWithEverythingTheClientReads) {
                             "eventScheduleContent", "eventSchedule", "questNewbieData", "questGameTaskVersion", "tierData",
                             "dailyReward", "rewardedCampaign", "shop", "survey", "rouletteData", "lotteryConfig",
                             "lotteryServerDetails", "historyLeaderboardPage", "newBrandPlacement", "URLPopup",
-                            "slotMachineGameData", "islandData", "prop_A", "game_box"}) {
+                            "slotMachineGameData", "islandData", "prop_A", "game_catch"}) {
         const std::string* text = info.titleData->Find(key);
         ASSERT_TRUE(text) << key;
         EXPECT_FALSE(Json::parse(*text, nullptr, false).is_discarded()) << key;

@@ -285,4 +285,27 @@ TEST_F(RoutineTest, WaitForFixedUpdateResumesAfterTheNextFixedStepsPhysics) {
     EXPECT_EQ(order, (std::vector<std::string>{"fixed", "physics", "resumed", "fixed", "physics", "resumed again"}));
 }
 
+TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnObjectRunsOnToItsNextWaitThenStops) {
+    // A panel's closing routine hides its own panel, then finishes its step.
+    struct Panel : engine::Component {
+        std::vector<std::string> log;
+        Routine Close() {
+            co_await engine::WaitForSecondsRealtime(0.5f);
+            gameObject()->SetActive(false);
+            log.push_back("after deactivation");
+            co_await engine::NextFrame();
+            log.push_back("never");
+        }
+    };
+    auto* panel = GameObject::Create("Panel")->AddComponent<Panel>();
+    auto handle = panel->StartCoroutine(panel->Close());
+    Frames(30, 1.0 / 60.0);
+    EXPECT_EQ(panel->log, (std::vector<std::string>{"after deactivation"}));
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_FALSE(handle.IsRunning());
+    panel->gameObject()->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(panel->log.size(), 1u) << "stopped, not paused: reactivating does not resume it";
+}
+
 } // namespace

@@ -1,13 +1,19 @@
 #include "tests/support/client/ClientTest.hpp"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "client/global/GlobalScriptScene.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace testing_support {
@@ -17,9 +23,11 @@ ClientTest::ClientTest() { ResetForTests(); }
 ClientTest::~ClientTest() {
     local_.reset();
     ResetForTests();
+    std::error_code ec;
+    if (!cacheDir_.empty()) std::filesystem::remove_all(cacheDir_, ec);
 }
 
-bool ClientTest::Boot() {
+bool ClientTest::Boot(ContentCache cache) {
     std::string error;
     local_ = backend::LocalBackend::Open(
         {.contentDir = "", .dataDir = ":memory:", .realtimeWriter = WriteRealtimeFromServer}, &error);
@@ -28,10 +36,59 @@ bool ClientTest::Boot() {
         return false;
     }
     local_->Install();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelto-client-test-XXXXXX").string();
+    cacheDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    content::ContentCatalog::Main().cache().SetFolder(cacheDir_ + "/content-cache");
+    content::AssetBundleLoader::Main().SetCacheFolder(cacheDir_ + "/bundle-cache");
+    if (cache == ContentCache::Warm &&
+        !content::ContentCatalog::Main().WarmCacheFrom(local_->ContentDir() + "/bundles", &error)) {
+        ADD_FAILURE() << "the content cache could not be warmed: " << error;
+        return false;
+    }
     StartGame();
     if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
     RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts
-    return true;
+    return RunUntil([] {
+        GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+        return global && !global->IsActiveLoadingObject();
+    }, 60 * 5);
+}
+
+bool ClientTest::SignIn(std::string_view accountId) {
+    // The sign-in button, once nothing covers it.
+    auto ready = [] {
+        GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+        return Find("CanvasLogin/BtnOpenLogin") && global && !global->IsActiveLoadingObject();
+    };
+    if (!RunUntil(ready, 60 * 15)) return false;
+    if (!Click("CanvasLogin/BtnOpenLogin") || !Click("CanvasLogin/LoginMethods/BtnVorkaId")) return false;
+    engine::GameObject* field = Find("CanvasLogin/VorkaIdPanel/InputVorkaId");
+    if (!field || !field->GetComponent<ui::InputField>()) return false;
+    field->GetComponent<ui::InputField>()->SetText("");  // typing appends
+    if (!Type("CanvasLogin/VorkaIdPanel/InputVorkaId", accountId)) return false;
+    if (!Click("CanvasLogin/VorkaIdPanel/BtnMasuk")) return false;
+    // The answer, then the enter button after the configured delay; a stop shows the sign-in button again.
+    return RunUntil([] { return Find("CanvasLogin/BtnEnterGame") || Find("CanvasLogin/BtnOpenLogin"); }, 60 * 15) &&
+           Find("CanvasLogin/BtnEnterGame") != nullptr;
+}
+
+bool ClientTest::EnterMenu() {
+    if (!Click("CanvasLogin/BtnEnterGame")) return false;
+    return RunUntil([] {
+        GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+        return engine::SceneManager::GetActiveScene().name == "scene_Menu" && global && !global->IsActiveLoadingObject();
+    }, 60 * 15);
+}
+
+std::string ClientTest::PopUpText() {
+    GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+    if (!global || !global->popUpCanvas || !global->popUpCanvas->activeInHierarchy()) return {};
+    for (const auto& [panel, text] : {std::pair{global->popUpPortraitClose, global->txtMessagePortraitClose},
+                                      std::pair{global->popUpPortraitYesNo, global->txtMessagePortraitYesNo},
+                                      std::pair{global->popUpLandscapeClose, global->txtMessageLandscapeClose},
+                                      std::pair{global->popUpLandscapeYesNo, global->txtMessageLandscapeYesNo}})
+        if (panel && panel->activeInHierarchy() && text) return text->text;
+    return {};
 }
 
 engine::GameObject* ClientTest::Find(std::string_view path) { return ui::EventSystem::FindByPath(path); }

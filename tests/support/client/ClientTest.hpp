@@ -23,10 +23,21 @@ protected:
     ClientTest();
     ~ClientTest() override;
 
-    /// Installs the local backend (in memory) and starts the client from the
-    /// splash; true once the login scene is up and its start-up has run.
-    bool Boot();
+    /// Whether the downloadable content is already on the device at boot.
+    enum class ContentCache { Warm, Cold };
+    /// Installs the local backend (in memory, with its web server) and starts
+    /// the client from the splash; true once the login scene is up and its
+    /// start-up has run. The content caches live in a folder of the test; a
+    /// warm one holds every bundle of the local content host already.
+    bool Boot(ContentCache cache = ContentCache::Warm);
     backend::LocalBackend* localBackend() const { return local_.get(); }
+    /// Signs in on the login scene with the typed account id; true once the
+    /// enter button is shown (false when the sign-in stops on the scene).
+    bool SignIn(std::string_view accountId);
+    /// Presses the enter button; true once the menu scene is active and its curtain is up.
+    bool EnterMenu();
+    /// The message of the shown pop-up; empty when none is shown.
+    static std::string PopUpText();
 
     /// The active object at `path` (null when there is none).
     static engine::GameObject* Find(std::string_view path);
@@ -46,6 +57,7 @@ protected:
 
 private:
     std::unique_ptr<backend::LocalBackend> local_;
+    std::string cacheDir_;
 };
 
 } // namespace testing_support

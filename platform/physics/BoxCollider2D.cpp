@@ -1,0 +1,24 @@
+#include "platform/physics/BoxCollider2D.hpp"
+
+#include <array>
+
+#include "platform/physics/ShapeSink.hpp"
+
+namespace physics {
+
+BoxCollider2D::BoxCollider2D(const BoxColliderSpec& spec)
+    : Collider2D(spec.offset, spec.isTrigger, spec.material), size_(spec.size) {}
+
+void BoxCollider2D::SetSize(engine::Vector2 size) {
+    size_ = size;
+    ShapeChanged();
+}
+
+void BoxCollider2D::BuildShapes(ShapeSink& sink) const {
+    const engine::Vector2 h = size_ * 0.5f, o = offset();
+    const std::array<engine::Vector2, 4> corners{{{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y},
+                                                  {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}}};
+    sink.AddPolygon(corners);
+}
+
+} // namespace physics

@@ -1,0 +1,73 @@
+// The match screens in a real window: the waiting countdown, the match with
+// its interface and the pause panel are drawn. They need a display and skip
+// without one.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "client/match/PauseManager.hpp"
+#include "platform/desktop/DesktopApp.hpp"
+#include "platform/desktop/PngFile.hpp"
+#include "tests/support/match/MatchTest.hpp"
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace {
+
+class MatchWindowTest : public testing_support::MatchTest {
+protected:
+    void SetUp() override {
+        if (!desktop::DesktopApp::DisplayAvailable()) GTEST_SKIP() << "no display to open a window on";
+        app_ = std::make_unique<desktop::DesktopApp>(
+            desktop::DesktopAppDef{.title = "zelto match test", .scale = 0.5f, .softwareRenderer = true, .audio = false});
+        if (!app_->Open()) GTEST_SKIP() << "the window could not be opened";
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        const char* keep = std::getenv("ZELTO_KEEP_SHOTS");
+        dir_ = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+    }
+    void TearDown() override { app_.reset(); }
+
+    void RunWindow(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) app_->Run(engine(), {.frames = 1});
+    }
+    // Distinct colours in a sample of the window: more than a backdrop.
+    size_t Colours(const std::string& name) {
+        const std::string path = (dir_ / ("zelto-match-" + std::to_string(::getpid()) + "-" + name + ".png")).string();
+        EXPECT_TRUE(app_->SaveScreenshot(path));
+        desktop::RgbaImage image;
+        EXPECT_TRUE(desktop::PngFile::Read(path, image));
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < image.pixels.size(); i += 4 * 61)
+            colours.insert(image.pixels[i] << 16 | image.pixels[i + 1] << 8 | image.pixels[i + 2]);
+        if (!std::getenv("ZELTO_KEEP_SHOTS")) std::filesystem::remove(path);
+        return colours.size();
+    }
+
+    std::unique_ptr<desktop::DesktopApp> app_;
+    std::filesystem::path dir_;
+};
+
+TEST_F(MatchWindowTest, TheWaitingScreenTheMatchAndThePausePanelAreDrawn) {
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::matchmaking));
+    RunWindow([] { return Find("CanvasMatchWait") != nullptr; }, 300);
+    app_->Run(engine(), {.frames = 45});  // the curtain lifts over 0.5 s
+    EXPECT_GE(Colours("wait"), 4u);
+    RunWindow([] { return Manager()->gameState == GAME_STATE::ON_GAME; }, 600);
+    ASSERT_EQ(Manager()->gameState, GAME_STATE::ON_GAME);
+    for (int i = 0; i < 4; ++i) Manager()->Hit(10);
+    app_->Run(engine(), {.frames = 10});
+    EXPECT_GE(Colours("play"), 4u);
+    Manager()->BtnAction_pauseGame();
+    RunWindow([] { return PauseManager::isPaused; }, 30);
+    app_->Run(engine(), {.frames = 5});
+    EXPECT_GE(Colours("pause"), 3u);
+}
+
+} // namespace

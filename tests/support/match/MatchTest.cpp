@@ -1,0 +1,111 @@
+#include "tests/support/match/MatchTest.hpp"
+
+#include <map>
+#include <optional>
+
+#include "client/ads/AppLovinManager.hpp"
+#include "client/global/GlobalScriptScene.hpp"
+#include "client/login/ClientScenes.hpp"
+#include "client/match/GameScoreManagerPVP.hpp"
+#include "client/match/MatchArea.hpp"
+#include "client/models/AddressLocationGame.hpp"
+#include "client/models/CONSTANT_VARIABLE.hpp"
+#include "client/models/DataCenter.hpp"
+#include "client/models/TemporaryData.hpp"
+#include "platform/content/SceneCatalog.hpp"
+#include "platform/content/TemplateCatalog.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/SceneManager.hpp"
+
+namespace testing_support {
+
+namespace {
+
+using Location = std::optional<content::ResourceLocation>;
+
+const std::map<std::string, Location*>& GameLocations() {
+    using A = AddressLocationGame;
+    static const std::map<std::string, Location*> fields{
+        {"prfGame_panelPauseHorizontal", &A::locPrefabPauseHorizontal},
+        {"prfGame_panelPauseVertical", &A::locPrefabPauseVertical},
+        {"prfGame_matchResDuelVerti", &A::locMatchResDuelVerti},
+        {"prfGame_matchResDuelHori", &A::locMatchResDuelHori},
+        {"prfGame_matchResRumbleVerti", &A::locMatchResRumbleVerti},
+        {"prfGame_matchResRumbleHori", &A::locMatchResRumbleHori},
+        {"prfGame_matchResPracticeVerti", &A::locMatchResPracticeVerti},
+        {"prfGame_matchResPracticeHori", &A::locMatchResPracticeHori},
+        {"prfGame_matchResGameTaskVerti", &A::locMatchResGameTaskVerti},
+        {"prfGame_matchResGameTaskHori", &A::locMatchResGameTaskHori},
+        {"prfGame_jackpotEffHori", &A::locPrefabJackpotHoritonal},
+        {"prfGame_jackpotEffVerti", &A::locPrefabJackpotVerti},
+        {"prgGame_scoreComboHori", &A::locPrefabComboScoreHorizontal},
+        {"prgGame_scoreComboVerti", &A::locPrefabComboScoreVertical},
+        {"prfGame_comboEffect", &A::locPrefabComboEffect},
+        {"prfBrand_popupAdsVerti", &A::locPrefabBBrandVertical},
+        {"prfBrand_popupAdsHori", &A::locPrefabBBrandHorizontal},
+        {"prfBrand_campGameUI", &A::locPrefabBCampaignGame},
+        {"prfGame_matchWaitVerti", &A::locPrefabMatchWaitVerti},
+        {"prfGame_matchWaitHori", &A::locPrefabMatchWaitHori},
+        {"prfIsland_canvasRaid", &A::locCanvasRaidIsland},
+    };
+    return fields;
+}
+
+} // namespace
+
+MatchTest::MatchTest() {
+    RegisterClientScenes();
+    RegisterMatchArea();
+    RegisterTestGame();
+    if (!content::SceneCatalog::Main().HasScene(CONSTANT_VARIABLE::MENU_SCENE))
+        content::SceneCatalog::Main().RegisterScene(CONSTANT_VARIABLE::MENU_SCENE, [] { engine::GameObject::Create("MenuStandIn"); });
+    FillAddressLocationGame();
+    GlobalScriptScene::Template().Instantiate();
+    AppLovinManager::Template().Instantiate();
+    TestGameManager::settings = TestGameSettings{};
+    StandInResultScreen::shown.clear();
+
+    ConfigVariable config;
+    config.abilityCount = 3;
+    DataCenter::configVariable = config;
+    DataCenter::playerInfo.playfabID = "PLAYER01";
+    DataCenter::playerInfo.playerDisplayName = "Budi";
+    DataCenter::serverTime = FixedUtcNow();
+    TemporaryData::useEffectGameScore = true;
+    TemporaryData::useEffectJackpot = true;
+}
+
+void MatchTest::FillAddressLocationGame() {
+    for (const auto& [key, field] : GameLocations())
+        if (content::TemplateCatalog::Main().HasTemplate(key)) *field = content::ResourceLocation{key, key, "GameObject"};
+}
+
+bool MatchTest::EnterMatch(MODE_EVENT mode, const std::string& propertyType, bool portrait, const std::string& scene) {
+    EventPropertyOnScore& match = TemporaryData::eventPropertyOnScore;
+    match.modeEvent = mode;
+    match.isPortrait = portrait;
+    match.gameName = kTestGameName;
+    match.eventStructure.eventID = "EV_TEST";
+    match.eventProperty.propertyName = "Tier Emas";
+    match.eventProperty.propertyType = propertyType;
+    match.eventProperty.prizePool = 1250000;
+    Global()->OpenLoadingScreen(scene, true);
+    return RunUntil([] { return Manager() != nullptr; }, 500);
+}
+
+bool MatchTest::RunUntilPlaying(int maxFrames) {
+    return RunUntil([] { return Manager() && Manager()->gameState == GAME_STATE::ON_GAME; }, maxFrames);
+}
+
+bool MatchTest::RunUntilResult(int maxFrames) {
+    const size_t before = StandInResultScreen::shown.size();
+    return RunUntil([before] { return StandInResultScreen::shown.size() > before; }, maxFrames);
+}
+
+GameScoreManagerPVP* MatchTest::Score() { return GameScoreManagerPVP::Instance.Get(); }
+
+GlobalScriptScene* MatchTest::Global() { return GlobalScriptScene::Instance.Get(); }
+
+std::string MatchTest::Scene() { return engine::SceneManager::GetActiveScene().name; }
+
+} // namespace testing_support
