@@ -21,9 +21,7 @@ struct CreationWait {
         MenuTemplateLoader::Create(
             location, parent, [d = done](engine::GameObject*) { *d = true; }, [d = done] { *d = true; });
     }
-    engine::WaitUntil Wait() const {
-        return engine::WaitUntil([d = done] { return *d; });
-    }
+    bool Done() const { return *done; }
 };
 
 } // namespace
@@ -42,7 +40,9 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
     if (!DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete) {
         CreationWait tour;
         tour.Start(AddressLocationMenu::locCanvasOnboarding, nullptr);
-        co_await tour.Wait();
+        // A named wait: temporaries holding captures do not outlive a suspension safely.
+        engine::WaitUntil created([tour] { return tour.Done(); });
+        co_await created;
     }
 
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
