@@ -5,6 +5,7 @@
 
 #include "client/menu/MenuActions.hpp"
 #include "client/menu/MenuWidgets.hpp"
+#include "client/menu/onboarding/OnBoardingGameManager.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/TutorialGameDisplayer.hpp"
 #include "platform/content/TemplateCatalog.hpp"
@@ -112,9 +113,35 @@ engine::Prefab TutorialTemplate() {
     });
 }
 
+// The first match's way back to the menu, in the game's orientation.
+engine::Prefab GameGuideTemplate(bool portrait) {
+    return engine::Prefab(portrait ? kOnBoardingGameVertiKey : kOnBoardingGameHoriKey, [portrait](Transform* parent) {
+        ui::Canvas* canvas = ui::CreateCanvas(portrait ? "CanvasOnBoardGameVerti" : "CanvasOnBoardGameHori", parent,
+                                              {.sortingOrder = menu::kOrderOnboarding + 10,
+                                               .referenceResolution = portrait ? engine::Vector2{720, 1280}
+                                                                               : engine::Vector2{1280, 720}});
+        auto* guide = canvas->gameObject()->AddComponent<OnBoardingGameManager>();
+        guide->canvas = canvas;
+        ui::CreateImage("Cover", canvas->transform(), RectSpec::Stretch(), {.color = Color{0, 0, 0, 0.55f}});
+        ui::Image* bubble = ui::CreateImage("Bubble", canvas->transform(), {.sizeDelta = {600, 300}}, {.color = menu::kPaper});
+        ui::CreateText("TxtInfo", bubble->transform(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 40},
+                                                        .sizeDelta = {-40, -100}},
+                       {.text = "Pertandingan pertamamu selesai!\nKembali ke menu untuk melanjutkan.", .fontSize = 30,
+                        .color = menu::kInk});
+        ui::Button* back = menu::CreateLabelButton("BtnBackToMenu", bubble->transform(),
+                                                   {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .anchoredPosition = {0, 55},
+                                                    .sizeDelta = {280, 70}},
+                                                   "Kembali ke Menu", menu::kGold, 28);
+        menu::Bind(back->onClick, guide, &OnBoardingGameManager::BtnAction_BackToMenu);
+        return canvas->gameObject();
+    });
+}
+
 } // namespace
 
 void RegisterOnBoardingTemplates(content::TemplateCatalog& catalog) {
     catalog.RegisterTemplate(kOnBoardingCanvasKey, TourTemplate());
     catalog.RegisterTemplate(kDemoTutorialKey, TutorialTemplate());
+    catalog.RegisterTemplate(kOnBoardingGameVertiKey, GameGuideTemplate(true));
+    catalog.RegisterTemplate(kOnBoardingGameHoriKey, GameGuideTemplate(false));
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "client/menu/onboarding/OnBoardingButton.hpp"
+#include "client/menu/onboarding/OnBoardingGameManager.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/SceneManager.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -33,6 +35,7 @@ protected:
         }
         return steps;
     }
+    static void ResetMenuState() { services::Analytics::DefaultInstance().ResetForTests(); }
     static OnBoardingMenuManager* Tour() { return OnBoardingMenuManager::Instance.Get(); }
 
     // A tour of `steps` panels whose targets are the given ids, outside any menu.
@@ -139,6 +142,30 @@ TEST_F(OnBoardingTourTest, ATourEndsOnTheNextPressAtItsLastStep) {
     EXPECT_FALSE(OnBoardingMenuManager::Instance);
     EXPECT_EQ(target->transform()->parent()->gameObject()->name, "Menu");
     EXPECT_EQ(target->GetComponent<ui::Button>()->onClick.listenerCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnBoardingTourTest, TheFirstMatchsGuideLeadsBackToTheMenuOnce) {
+    for (const char* key : {"prfOnBoard_gameVerti", "prfOnBoard_gameHori"}) {
+        ResetMenuState();
+        auto handle = content::TemplateCatalog::Main().InstantiateAsync(key);
+        RunFor(0.1);
+        ASSERT_TRUE(handle->Result()) << key;
+        engine::GameObject* guide = handle->Result().Get();
+        const std::string button = guide->name + "/Bubble/BtnBackToMenu";
+        ASSERT_TRUE(Click(button));
+        EXPECT_FALSE(guide->activeSelf());
+        EXPECT_TRUE(global()->IsActiveLoadingObject()) << "on the way to the menu";
+        guide->GetComponent<OnBoardingGameManager>()->BtnAction_BackToMenu();
+        const auto events = services::Analytics::DefaultInstance().EventsNamed("onboarding_tracker");
+        ASSERT_EQ(events.size(), 1u) << "once";
+        EXPECT_EQ(std::get<std::string>(events[0].Find("type")->value), "Game");
+        ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Menu"; }, 600));
+        ASSERT_TRUE(RunUntil([this] { return !global()->IsActiveLoadingObject(); }, 600));
+    }
 }
 
 } // namespace
