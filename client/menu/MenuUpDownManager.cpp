@@ -41,22 +41,16 @@ void MenuUpDownManager::OpenTab(TAB_MENU tab, bool isOn) {
     if (slot && *slot) {
         (*slot)->SetActive(true);
     } else if (const auto* location = TabLocation(tab)) {
-        _isDoneInstantiate = false;
-        engine::Handle<MenuUpDownManager> self(this);
         engine::Handle<MenuUIConnector> holder(connector);
-        MenuTemplateLoader::Create(
-            *location, connector->canvasRootParent.Get(),
-            [self, holder, tab](engine::GameObject* canvas) {
-                if (MenuUIConnector* live = holder.Get()) {
-                    *live->TabSlot(tab) = canvas;
-                    canvas->SetActive(true);
-                }
-                if (self) self->_isDoneInstantiate = true;
-            },
-            // A tab whose template is not in the content shows nothing.
-            [self] {
-                if (self) self->_isDoneInstantiate = true;
-            });
+        // A tab whose template is not in the content shows nothing.
+        MenuTemplateLoader::CreateGuarded(*location, connector->canvasRootParent.Get(), this,
+                                          &MenuUpDownManager::_isDoneInstantiate,
+                                          [holder, tab](MenuUpDownManager&, engine::GameObject* canvas) {
+                                              if (MenuUIConnector* live = holder.Get()) {
+                                                  *live->TabSlot(tab) = canvas;
+                                                  canvas->SetActive(true);
+                                              }
+                                          });
     }
     ClearRedDot(tab);
 }
@@ -80,22 +74,16 @@ void MenuUpDownManager::BtnAction_OpenProfile() {
         connector->CanvasProfile->SetActive(true);
         connector->SetActiveTabFooter(false);
     } else if (_isDoneInstantiate) {
-        _isDoneInstantiate = false;
-        engine::Handle<MenuUpDownManager> self(this);
         engine::Handle<MenuUIConnector> holder(connector);
-        MenuTemplateLoader::Create(
-            AddressLocationMenu::locUpDownProfile, connector->canvasRootParent.Get(),
-            [self, holder](engine::GameObject* canvas) {
-                if (MenuUIConnector* live = holder.Get()) {
-                    live->CanvasProfile = canvas;
-                    canvas->SetActive(true);
-                    live->SetActiveTabFooter(false);
-                }
-                if (self) self->_isDoneInstantiate = true;
-            },
-            [self] {
-                if (self) self->_isDoneInstantiate = true;
-            });
+        MenuTemplateLoader::CreateGuarded(AddressLocationMenu::locUpDownProfile, connector->canvasRootParent.Get(), this,
+                                          &MenuUpDownManager::_isDoneInstantiate,
+                                          [holder](MenuUpDownManager&, engine::GameObject* canvas) {
+                                              if (MenuUIConnector* live = holder.Get()) {
+                                                  live->CanvasProfile = canvas;
+                                                  canvas->SetActive(true);
+                                                  live->SetActiveTabFooter(false);
+                                              }
+                                          });
     }
     if (connector->redNotifProfile && connector->redNotifProfile->activeSelf()) connector->redNotifProfile->SetActive(false);
 }

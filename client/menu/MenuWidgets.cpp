@@ -85,7 +85,7 @@ engine::GameObject* CreateRedDot(engine::Transform* parent) {
 engine::GameObject* CreatePage(std::string name, engine::Transform* parent, engine::Color color) {
     ui::Image* page = ui::CreateImage(std::move(name), parent, ui::RectSpec::Stretch(), {.color = color});
     auto* rect = ui::RectTransform::Of(page->gameObject());
-    rect->SetOffsetMin({0, kFooterHeight});
+    // Pages take the back button, which hides the footer.
     rect->SetOffsetMax({0, -kHeaderHeight});
     return page->gameObject();
 }

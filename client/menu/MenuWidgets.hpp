@@ -46,7 +46,7 @@ ui::Toggle* CreateToggle(std::string name, engine::Transform* parent, const ui::
                          ui::ToggleGroup* group = nullptr);
 /// A small red dot at the top right of `parent`, hidden.
 engine::GameObject* CreateRedDot(engine::Transform* parent);
-/// A full-page panel of the menu between the header and the footer.
+/// A full-page panel of the menu under the header (pages hide the footer).
 engine::GameObject* CreatePage(std::string name, engine::Transform* parent, engine::Color color = kPaper);
 
 } // namespace menu

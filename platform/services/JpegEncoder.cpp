@@ -7,22 +7,11 @@
 
 #include <jpeglib.h>
 
+#include "platform/services/JpegErrorTrap.hpp"
+
 namespace services {
 
 namespace {
-
-// libjpeg's fatal errors must not return: jump back with the message.
-struct ErrorTrap {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void OnFatal(j_common_ptr info) {
-    auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
-    (*info->err->format_message)(info, trap->message);
-    std::longjmp(trap->jump, 1);
-}
 
 bool Fail(std::vector<uint8_t>& out, std::string* error, std::string why) {
     out.clear();
@@ -38,11 +27,10 @@ bool JpegEncoder::Encode(const TexturePixels& texture, std::vector<uint8_t>& out
     // Nothing with a destructor may live between setjmp and the jump: the
     // output buffer and the row come from malloc and libjpeg's pool.
     jpeg_compress_struct info{};
-    ErrorTrap trap{};
+    jpeg::ErrorTrap trap{};
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    info.err = jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = OnFatal;
+    info.err = jpeg::Install(trap);
     if (setjmp(trap.jump)) {
         jpeg_destroy_compress(&info);
         std::free(buffer);

@@ -29,26 +29,17 @@ void EventPropertyDisplayer::SetProperty(PropertyEventUnit property) {
 
 void EventPropertyDisplayer::CreateRules(const std::string& key) {
     if (!ruleContentParent) return;
-    flag = false;
-    engine::Handle<EventPropertyDisplayer> self(this);
-    MenuTemplateLoader::Create(
-        key, ruleContentParent.Get(),
-        [self](engine::GameObject* rules) {
-            EventPropertyDisplayer* popup = self.Get();
-            // Closed meanwhile: the next opening creates the rules of its own tier.
-            if (!popup || !popup->gameObject()->activeInHierarchy()) {
-                content::TemplateCatalog::Main().ReleaseInstance(rules);
-                if (popup) popup->flag = true;
-                return;
-            }
-            popup->_ruleContent = rules;
-            rules->transform()->SetAsFirstSibling();
-            popup->flag = true;
-        },
-        // The pop-up works without rules.
-        [self] {
-            if (self) self->flag = true;
-        });
+    // A failed creation leaves the pop-up without rules.
+    MenuTemplateLoader::CreateGuarded(key, ruleContentParent.Get(), this, &EventPropertyDisplayer::flag,
+                                      [](EventPropertyDisplayer& popup, engine::GameObject* rules) {
+                                          // Closed meanwhile: the next opening creates the rules of its own tier.
+                                          if (!popup.gameObject()->activeInHierarchy()) {
+                                              content::TemplateCatalog::Main().ReleaseInstance(rules);
+                                              return;
+                                          }
+                                          popup._ruleContent = rules;
+                                          rules->transform()->SetAsFirstSibling();
+                                      });
 }
 
 void EventPropertyDisplayer::BtnAction_Close() {
@@ -81,17 +72,11 @@ void EventPropertyDisplayer::BtnAction_PlayTicket(const std::string& code) {
 }
 
 void EventPropertyDisplayer::OpenInsufficientTicket(const std::string& code) {
-    flag = false;
-    engine::Handle<EventPropertyDisplayer> self(this);
     const auto& location = TemporaryData::eventPropertyOnScore.isPortrait ? AddressLocationMenu::locCanvasInsuffTicketVerti
                                                                           : AddressLocationMenu::locCanvasInsuffTicketHori;
-    MenuTemplateLoader::Create(
-        location, nullptr,
-        [self, code](engine::GameObject* popup) {
-            if (self) self->flag = true;
-            if (auto* displayer = popup->GetComponent<InsufficientTicketDisplayer>()) displayer->SetPanel(code);
-        },
-        [self] {
-            if (self) self->flag = true;
-        });
+    MenuTemplateLoader::CreateGuarded(location, nullptr, this, &EventPropertyDisplayer::flag,
+                                      [code](EventPropertyDisplayer&, engine::GameObject* popup) {
+                                          if (auto* displayer = popup->GetComponent<InsufficientTicketDisplayer>())
+                                              displayer->SetPanel(code);
+                                      });
 }

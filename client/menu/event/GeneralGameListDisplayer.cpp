@@ -77,21 +77,13 @@ void GeneralGameListDisplayer::BtnAction_DetailEvent() {
         return;
     }
     if (!_isDoneInstantiate) return;
-    _isDoneInstantiate = false;
-    engine::Handle<GeneralGameListDisplayer> self(this);
     engine::Handle<MenuUIConnector> holder(connector);
-    MenuTemplateLoader::Create(
-        AddressLocationMenu::locPrefabGeneralEventDetail, connector->canvasRootParent.Get(),
-        [self, holder](engine::GameObject* page) {
-            MenuUIConnector* live = holder.Get();
-            if (live) live->CanvasDetailGeneralEvent = page;
-            if (!self) return;
-            self->_isDoneInstantiate = true;
-            self->SetUpPage(page);
-        },
-        [self] {
-            if (self) self->_isDoneInstantiate = true;
-        });
+    MenuTemplateLoader::CreateGuarded(AddressLocationMenu::locPrefabGeneralEventDetail, connector->canvasRootParent.Get(), this,
+                                      &GeneralGameListDisplayer::_isDoneInstantiate,
+                                      [holder](GeneralGameListDisplayer& card, engine::GameObject* page) {
+                                          if (MenuUIConnector* live = holder.Get()) live->CanvasDetailGeneralEvent = page;
+                                          card.SetUpPage(page);
+                                      });
 }
 
 void GeneralGameListDisplayer::SetUpPage(engine::GameObject* page) {

@@ -75,12 +75,7 @@ void MenuDetailEventManager::BtnAction_OpenTutorial() {
     const std::string key = game ? GameDatabaseEntry::GetText(*game, GameDatabaseEntry::KEY_TUTORIAL_ID) : std::string();
     MenuUIConnector* connector = MenuUIConnector::Instance.Get();
     if (key.empty() || !connector) return;
-    _flag = false;
-    engine::Handle<MenuDetailEventManager> self(this);
-    auto done = [self] {
-        if (self) self->_flag = true;
-    };
-    MenuTemplateLoader::Create(key, connector->canvasRootParent.Get(), [done](engine::GameObject*) { done(); }, done);
+    MenuTemplateLoader::CreateGuarded(key, connector->canvasRootParent.Get(), this, &MenuDetailEventManager::_flag, nullptr);
 }
 
 void MenuDetailEventManager::EnterGameScene() {

@@ -50,20 +50,14 @@ void MenuMainGameManager::BtnAction_AllGeneralGame() {
         return;
     }
     if (!_isDoneInstantiate) return;
-    _isDoneInstantiate = false;
-    engine::Handle<MenuMainGameManager> self(this);
     engine::Handle<MenuUIConnector> holder(connector);
-    MenuTemplateLoader::Create(
-        AddressLocationMenu::locPrefabAllGeneralEvent, connector->canvasRootParent.Get(),
-        [self, holder](engine::GameObject* panel) {
-            if (self) self->_isDoneInstantiate = true;
+    MenuTemplateLoader::CreateGuarded(
+        AddressLocationMenu::locPrefabAllGeneralEvent, connector->canvasRootParent.Get(), this,
+        &MenuMainGameManager::_isDoneInstantiate,
+        [holder](MenuMainGameManager&, engine::GameObject* panel) {
             if (MenuUIConnector* live = holder.Get()) live->CanvasAllGeneralEvent = panel;
             if (auto* manager = panel->GetComponent<MenuAllGeneralEventManager>()) manager->InitialEventList();
         },
         // Without the panel the home tab comes back.
-        [self] {
-            if (!self) return;
-            self->_isDoneInstantiate = true;
-            self->gameObject()->SetActive(true);
-        });
+        [](MenuMainGameManager& home) { home.gameObject()->SetActive(true); });
 }
