@@ -13,6 +13,8 @@
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 #include <nlohmann/json.hpp>
@@ -55,6 +57,11 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithATokenAndTheM
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
     EXPECT_EQ(TextOf(std::string(kCard) + "/TxtGameName"), "Jewel Catch");
+    // Budi's avatar 2 in frame 1.
+    engine::GameObject* icon = Find("CanvasUpDown/Header/ButtonProfile/ProfileIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->transform()->Find("AvatarImage")->gameObject()->GetComponent<ui::RawImage>()->texture, "avatar_2");
+    EXPECT_EQ(icon->transform()->Find("FrameImage")->gameObject()->GetComponent<ui::Image>()->sprite, "frame_1");
 
     ASSERT_TRUE(OpenFirstTier());
     EXPECT_EQ(TextOf(std::string(kPage) + "/PopupProperty/Panel/TxtPrizeValue"),
