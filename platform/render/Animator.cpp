@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/engine/ScriptGuard.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
@@ -268,7 +269,7 @@ bool Animator::FireDue(uint64_t serial) {
         endNotified_ = true;
         const std::string ended = stateName;
         Record(AnimatorRecordKind::ClipEnd, ended);
-        if (onClipEnd) onClipEnd(ended);
+        if (onClipEnd) engine::ScriptGuard::Call(this, "onClipEnd", [&] { onClipEnd(ended); });
         if (serial_ != serial || !Running()) return false;
     }
     return true;
