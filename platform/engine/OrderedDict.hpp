@@ -2,7 +2,8 @@
 // A dictionary that keeps the order in which its keys arrived (title data,
 // quest chains, task rows), light enough for any header. JsonRecord.hpp reads
 // and writes it as a JSON object. From KeyIndex::kIndexFrom entries on, keyed
-// lookups go through a hashed index instead of a scan.
+// lookups go through a hashed index instead of a scan; change keys only
+// through Set and Remove (the iterators' keys are not to be written).
 #include <initializer_list>
 #include <string>
 #include <string_view>
