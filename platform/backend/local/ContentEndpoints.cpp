@@ -22,7 +22,10 @@ bool IsPlainFileName(std::string_view name) {
 
 } // namespace
 
-void RegisterWebEndpoints(LocalBackend& backend) { RegisterContentEndpoints(backend); }
+void RegisterWebEndpoints(LocalBackend& backend) {
+    RegisterContentEndpoints(backend);
+    RegisterGoogleEndpoints(backend);
+}
 
 void RegisterContentEndpoints(LocalBackend& backend) {
     backend.RegisterWebEndpoint("POST", "/LogAssetError", [](LocalBackend::Impl& state, const LocalWebRequest& request) {

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, StoredRouteTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignInRoutesTest, AStoredRouteWithoutASignInOfItsOwnLeavesTheButtonForThePlayer) {
-    for (int route : {0, 1, 5}) {
+    for (int route : {0, 1}) {
         SCOPED_TRACE(route);
         testing_support::LogCapture log;
         ResetForTests();

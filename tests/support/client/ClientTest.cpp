@@ -29,7 +29,7 @@ bool ClientTest::Boot() {
         ADD_FAILURE() << "the local backend did not open: " << error;
         return false;
     }
-    local_->Install();
+    InstallLocalBackend(*local_);
     StartGame();
     if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
     RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts
