@@ -1,4 +1,5 @@
 #include "app/ClientApp.hpp"
+#include "app/HttpImageFetcher.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -161,6 +162,7 @@ void StartGame() {
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    InstallHttpImageFetcher();
     StartClient();
 }
 

@@ -22,7 +22,18 @@ bool IsPlainFileName(std::string_view name) {
 
 } // namespace
 
-void RegisterWebEndpoints(LocalBackend& backend) { RegisterContentEndpoints(backend); }
+LocalWebResponse FileResponse(const std::filesystem::path& path, std::string_view contentType, std::string_view missing) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return LocalWebResponse::Envelope(404, "NotFound", missing);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return LocalWebResponse{200, std::string(contentType), bytes.str()};
+}
+
+void RegisterWebEndpoints(LocalBackend& backend) {
+    RegisterContentEndpoints(backend);
+    RegisterProfileEndpoints(backend);
+}
 
 void RegisterContentEndpoints(LocalBackend& backend) {
     backend.RegisterWebEndpoint("POST", "/LogAssetError", [](LocalBackend::Impl& state, const LocalWebRequest& request) {
@@ -36,12 +47,8 @@ void RegisterContentEndpoints(LocalBackend& backend) {
         "GET", "/AssetBundle/",
         [](LocalBackend::Impl& state, const LocalWebRequest& request) {
             if (!IsPlainFileName(request.rest)) return LocalWebResponse::Envelope(404, "NotFound", "No such bundle");
-            const auto path = std::filesystem::path(state.contentDir) / "bundles" / "AssetBundle" / request.rest;
-            std::ifstream in(path, std::ios::binary);
-            if (!in) return LocalWebResponse::Envelope(404, "NotFound", "No such bundle");
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            return LocalWebResponse{200, "application/octet-stream", bytes.str()};
+            return FileResponse(std::filesystem::path(state.contentDir) / "bundles" / "AssetBundle" / request.rest,
+                                "application/octet-stream", "No such bundle");
         },
         LocalWebMatch::Prefix);
 }

@@ -55,6 +55,9 @@ bool LocalWebServer::Start(std::string* error) {
         res.status = response.status;
         res.set_content(response.body, response.contentType.c_str());
     };
+    // One request per connection: an idle kept-alive connection would hold
+    // Stop (and so the app's exit) until the server's keep-alive time-out.
+    server->http.set_keep_alive_max_count(1);
     server->http.Get(".*", handle);
     server->http.Post(".*", handle);
     server->http.Put(".*", handle);
