@@ -361,7 +361,7 @@ TEST_F(ResultScreenFlowTest, ARumbleWonCreditsThePrizePool) {
 
 TEST_F(ResultScreenFlowTest, SixFailedRegistrationsOneSecondApartThenExitStartsANewSeries) {
     localBackend()->ScriptFailure("RegisterMatch", backend::BackendError::Make(backend::BackendError::ConnectionError,
-                                                                               "ConnectionError", "no route"), 7);
+                                                                               "ConnectionError", "no route"), 13);
     ASSERT_TRUE(Enter(kDuelTier));
     ASSERT_TRUE(RunUntilPlaying(2000));
     Manager()->Hit(30);
@@ -377,14 +377,24 @@ TEST_F(ResultScreenFlowTest, SixFailedRegistrationsOneSecondApartThenExitStartsA
     EXPECT_EQ(Wallet(CURRENCY::TG), 4);
     EXPECT_FALSE(screen->IsDoneRegisterMatch);
 
-    // Exit sends it again instead of leaving; the seventh fails, the eighth goes through.
+    // Replay sends it again and writes nothing of the next match: the ticket
+    // still to be spent is the one of the match just played.
+    Global()->IsActiveCanvasPopup();
+    screen->BtnAction_PlayTicket("TP");
+    EXPECT_EQ(Requests("RegisterMatch"), 7);
+    EXPECT_EQ(TemporaryData::eventPropertyOnScore.ticketCostUsed, (TicketCostUsed{CURRENCY::TG, 1}));
+    EXPECT_FALSE(screen->breakAllResultMatch);
+    ASSERT_TRUE(RunUntil([this] { return Requests("RegisterMatch") == 12 && !PopUpText().empty(); }, 1000));
+
+    // Exit sends it again instead of leaving; this one goes through.
     Global()->IsActiveCanvasPopup();
     ASSERT_TRUE(Click("CanvasResult/BtnClose"));
-    EXPECT_EQ(Requests("RegisterMatch"), 7);
+    EXPECT_EQ(Requests("RegisterMatch"), 13);
     EXPECT_EQ(Scene(), testing_support::kTestGameScene);
     ASSERT_TRUE(RunUntil([screen] { return screen->IsDoneRegisterMatch; }, 300));
-    EXPECT_EQ(Requests("RegisterMatch"), 8);
     EXPECT_EQ(Wallet(CURRENCY::TG), 3);
+    EXPECT_EQ(Wallet(CURRENCY::TP), 1);
+    EXPECT_EQ(ServerBalance("TG"), 3);
     ASSERT_TRUE(RunUntilOutcome());
 }
 
@@ -410,6 +420,7 @@ TEST_F(ResultScreenFlowTest, TheCountdownRunsFiveToOneAndStopsEarlyOnceTheOutcom
         ASSERT_TRUE(Enter(kDuelTier));
         ASSERT_TRUE(Play(30));
         MatchResultManager* screen = Screen();
+        const int clashes = audio::AudioRecorder::Count(audio::AudioOperation::PlayOneShot, "sfx_sword_clash");
         std::vector<std::string> seen;
         const float shownAt = engine::Time::time();
         ASSERT_TRUE(RunUntil([&] {
@@ -419,11 +430,14 @@ TEST_F(ResultScreenFlowTest, TheCountdownRunsFiveToOneAndStopsEarlyOnceTheOutcom
         }, 1000));
         if (delay > 0) {
             EXPECT_EQ(seen, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+            EXPECT_EQ(audio::AudioRecorder::Count(audio::AudioOperation::PlayOneShot, "sfx_sword_clash"), clashes + 1);
             EXPECT_TRUE(Shown(screen->downPanel));
             Frames(60);
             EXPECT_TRUE(Shown(screen->panelStatePending)) << "waits for the outcome";
         } else {
             EXPECT_EQ(seen, (std::vector<std::string>{"5", "4"}));
+            EXPECT_EQ(audio::AudioRecorder::Count(audio::AudioOperation::PlayOneShot, "sfx_sword_clash"), clashes)
+                << "no clash once the outcome is there";
             EXPECT_NEAR(engine::Time::time() - shownAt, 2.0f, 0.1f);
             ASSERT_TRUE(RunUntilOutcome());
             EXPECT_NEAR(engine::Time::time() - shownAt, 2.0f, 0.1f);
@@ -495,6 +509,11 @@ TEST_F(ResultScreenFlowTest, ExitAsksThenLeavesForTheMenuListeningNoMore) {
     ClickYes();
     EXPECT_FALSE(screen->isListening());
     ASSERT_TRUE(RunUntil([] { return Scene() == "scene_Menu"; }, 300));
+    // The slot-machine action the screen stored outlives it and does nothing now.
+    ASSERT_TRUE(InsufficientTicketDisplayer::_exitSceneAction);
+    InsufficientTicketDisplayer::_exitSceneAction();
+    RunFor(1.5);
+    EXPECT_EQ(Scene(), "scene_Menu");
 }
 
 TEST_F(ResultScreenFlowTest, ReplayAsksForANewTokenAndPlaysTheTierAgain) {
@@ -504,6 +523,7 @@ TEST_F(ResultScreenFlowTest, ReplayAsksForANewTokenAndPlaysTheTierAgain) {
     ASSERT_TRUE(RunUntil([screen] { return Shown(screen->panelButtonPlay); }, 600));
     const std::string oldToken = TemporaryData::eventPropertyOnScore.tokenPlayEvent;
     const engine::Handle<TestGameManager> oldManager(Manager());
+    DataCenter::playerInfo.playerCurrency.UpdateCurrencyValue(CURRENCY::TG, 1, CHANGE_TYPE::SET, false);  // exactly the price
     ASSERT_TRUE(Click("CanvasResult/DownPanel/PanelButtonPlay/BtnPlayTG"));
     EXPECT_TRUE(screen->breakAllResultMatch);
     ASSERT_TRUE(RunUntil([&] { return Manager() != nullptr && Manager() != oldManager.Get(); }, 600));
@@ -513,7 +533,8 @@ TEST_F(ResultScreenFlowTest, ReplayAsksForANewTokenAndPlaysTheTierAgain) {
     EXPECT_EQ(TemporaryData::eventPropertyOnScore.ticketCostUsed, (TicketCostUsed{CURRENCY::TG, 1}));
     ASSERT_TRUE(Play(30));
     ASSERT_TRUE(RunUntil([] { return Screen()->IsDoneRegisterMatch; }, 300));
-    EXPECT_EQ(Wallet(CURRENCY::TG), 2) << "each match spent its own ticket";
+    EXPECT_EQ(Wallet(CURRENCY::TG), 0);
+    EXPECT_EQ(ServerBalance("TG"), 2) << "each match spent its own ticket";
 }
 
 TEST_F(ResultScreenFlowTest, ATokenAnswerWithoutATokenIsAFailureAndNoOutcomeIsShownAfterIt) {
