@@ -14,17 +14,25 @@ namespace {
 // grow the server without bound.
 constexpr size_t kMaxAssetErrorLogs = 200;
 
-// A bare file name: nothing that could leave the folder.
-bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos;
+// A path inside the folder: no part that is empty, hidden, "." or "..".
+bool IsPathInside(std::string_view path) {
+    if (path.empty() || path.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part.front() == '.') return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 } // namespace
 
-LocalWebResponse FileResponse(const std::filesystem::path& path, std::string_view contentType, std::string_view missing) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LocalWebResponse::Envelope(404, "NotFound", missing);
+LocalWebResponse ServeFile(const std::filesystem::path& folder, const std::string& relative, std::string_view contentType) {
+    if (!IsPathInside(relative)) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
+    std::ifstream in(folder / relative, std::ios::binary);
+    if (!in || std::filesystem::is_directory(folder / relative)) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return LocalWebResponse{200, std::string(contentType), bytes.str()};
@@ -46,9 +54,15 @@ void RegisterContentEndpoints(LocalBackend& backend) {
     backend.RegisterWebEndpoint(
         "GET", "/AssetBundle/",
         [](LocalBackend::Impl& state, const LocalWebRequest& request) {
-            if (!IsPlainFileName(request.rest)) return LocalWebResponse::Envelope(404, "NotFound", "No such bundle");
-            return FileResponse(std::filesystem::path(state.contentDir) / "bundles" / "AssetBundle" / request.rest,
-                                "application/octet-stream", "No such bundle");
+            // Bare names only: the versioned bundles sit in one folder.
+            if (request.rest.find('/') != std::string::npos) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
+            return ServeFile(std::filesystem::path(state.contentDir) / "bundles" / "AssetBundle", request.rest);
+        },
+        LocalWebMatch::Prefix);
+    backend.RegisterWebEndpoint(
+        "GET", "/content/",
+        [](LocalBackend::Impl& state, const LocalWebRequest& request) {
+            return ServeFile(std::filesystem::path(state.contentDir) / "bundles", request.rest);
         },
         LocalWebMatch::Prefix);
 }

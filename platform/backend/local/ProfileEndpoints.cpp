@@ -29,7 +29,7 @@ void RegisterProfileEndpoints(LocalBackend& backend) {
         "GET", "/DOWNLOADPROFILE/",
         [](LocalBackend::Impl& state, const LocalWebRequest& request) {
             if (!IsPhotoName(request.rest)) return LocalWebResponse::Envelope(404, "NotFound", "No such photo");
-            return FileResponse(std::filesystem::path(state.contentDir) / "photos" / request.rest, "image/jpeg", "No such photo");
+            return ServeFile(std::filesystem::path(state.contentDir) / "photos", request.rest, "image/jpeg");
         },
         LocalWebMatch::Prefix);
 }

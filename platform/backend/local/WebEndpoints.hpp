@@ -2,6 +2,7 @@
 // The program's own web endpoints on the local backend's loopback server: one
 // source per feature (<Feature>Endpoints.cpp), each registering its paths.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/backend/local/LocalWebServer.hpp"
@@ -10,14 +11,17 @@ namespace backend {
 
 class LocalBackend;
 
-/// The bytes of the file at `path` as `contentType`; 404 with `missing` when it cannot be read.
-LocalWebResponse FileResponse(const std::filesystem::path& path, std::string_view contentType, std::string_view missing);
+/// The file `relative` (a path inside `folder`: no empty, hidden, "." or ".."
+/// part) as `contentType`; 404 when it is outside, missing or a folder.
+LocalWebResponse ServeFile(const std::filesystem::path& folder, const std::string& relative,
+                           std::string_view contentType = "application/octet-stream");
 
 /// Registers every feature's web endpoints; `LocalBackend::Open` calls it.
 void RegisterWebEndpoints(LocalBackend& backend);
 
-/// Content: the asset error log (URL_LogAssetError) and the versioned bundles
-/// under /AssetBundle/ (the login background), from <content>/bundles/AssetBundle/.
+/// Content: the asset error log (URL_LogAssetError), the versioned bundles
+/// under /AssetBundle/ (the login background, from <content>/bundles/AssetBundle/)
+/// and the content host over HTTP: /content/<file> serves <content>/bundles/<file>.
 void RegisterContentEndpoints(LocalBackend& backend);
 
 /// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.

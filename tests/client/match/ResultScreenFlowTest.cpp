@@ -18,6 +18,7 @@
 #include "client/menu/friends/FriendStatusMatchResult.hpp"
 #include "client/menu/friends/FriendStatusUnit.hpp"
 #include "client/menu/lottery/LotteryKeyDisplayer.hpp"
+#include "client/menu/onboarding/OnBoardingGameManager.hpp"
 #include "client/menu/profile/ProfileAvatarFrameLoader.hpp"
 #include "client/menu/profile/ProfileAvatarFrameSelfLoader.hpp"
 #include "client/models/AddressLocationMenu.hpp"
@@ -483,7 +484,6 @@ TEST_F(ResultScreenFlowTest, ANewPlayersLowScoreIsRegisteredAsOneHundred) {
     DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete = false;
     Match().opponentScore = 50;
     ASSERT_TRUE(Enter(kDuelTier));
-    testing_support::LogCapture log;  // the on-boarding guide comes with the menu's tour
     ASSERT_TRUE(Play(37));
     EXPECT_NE(LastRequest("RegisterMatch").find("\"score\":100"), std::string::npos);
     EXPECT_EQ(Screen()->profileSelf->txtSelfScore->text, "37");
@@ -493,8 +493,8 @@ TEST_F(ResultScreenFlowTest, ANewPlayersLowScoreIsRegisteredAsOneHundred) {
     EXPECT_TRUE(std::any_of(localBackend()->Requests().begin(), localBackend()->Requests().end(), [](const auto& r) {
         return r.api == "UpdateUserData" && r.json.find("onBoarding") != std::string::npos;
     })) << "the on-boarding checkpoint is saved";
-    ASSERT_TRUE(RunUntil([&] { return log.Contains(MatchResultManager::ONBOARDING_VERTI); }, 60));
-    EXPECT_EQ(Scene(), testing_support::kTestGameScene) << "nothing else changes";
+    // The first win's guide back to the menu.
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<OnBoardingGameManager>() != nullptr; }, 60));
 }
 
 // ---- Navigation ------------------------------------------------------------
