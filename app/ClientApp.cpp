@@ -1,4 +1,5 @@
 #include "app/ClientApp.hpp"
+#include "app/HttpImageFetcher.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -174,6 +175,7 @@ void StartGame() {
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
     RegisterMenuContent();
+    InstallHttpImageFetcher();
     StartClient();
 }
 
