@@ -25,6 +25,7 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/games/catch/CatchGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
@@ -161,6 +162,7 @@ void StartGame() {
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    RegisterCatchGame();
     StartClient();
 }
 
