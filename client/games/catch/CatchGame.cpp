@@ -14,7 +14,7 @@
 #include "platform/physics/LayerMask.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/render/Animation.hpp"
-#include "platform/render/SpriteRendererSpec.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIObject.hpp"
@@ -59,9 +59,6 @@ void BuildCatchGame() {
     shake->playAutomatically = false;
     shake->AddClip(CatchGameSingleton::ANIM_SHAKE, kShakeLength);
     shake->SetEnabled(false);
-
-    render::AddSpriteRenderer(GameObject::Create("Background"),
-                              {.sprite = "catch_bg", .color = engine::Color::FromBytes(40, 52, 96), .size = {12.0f, 10.0f}, .sortingOrder = -20});
 
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<CatchManager>();

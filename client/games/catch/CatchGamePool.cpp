@@ -1,10 +1,13 @@
 #include "client/games/catch/CatchGamePool.hpp"
 
+#include <fmt/format.h>
+
 #include "client/games/catch/CatchGameSingleton.hpp"
 #include "client/games/catch/CatchJewelBonus.hpp"
 #include "client/games/catch/CatchJewelObject.hpp"
 #include "client/games/catch/CatchThunderObject.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Time.hpp"
 
@@ -37,6 +40,9 @@ void CatchGamePool::OnDestroy() {
 }
 
 void CatchGamePool::Start() {
+    if (const CatchGameAttribut* tuning = Tuning(); tuning && tuning->jewelNormalAttribut.size() < prefabJewelNormal.size())
+        engine::Log::Warning(fmt::format("Jewel catch: jewelNormalAttribut has {} entries for {} jewel kinds; the rest are not spawned",
+                                         tuning->jewelNormalAttribut.size(), prefabJewelNormal.size()));
     _spawnPosJewel = _spawnPosThunder = _spawnPosBonus = {};
     for (int k = 0; k < _jewelNormalSize; ++k)
         if (CatchJewelObject* jewel = CreateJewel(prefabJewelNormal[static_cast<size_t>(k)], jewelDefaultParent.Get()))
