@@ -225,6 +225,7 @@ void ResetForTests() {
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();
+    ResetCatchGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

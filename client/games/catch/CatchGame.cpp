@@ -1,5 +1,6 @@
 #include "client/games/catch/CatchGame.hpp"
 
+#include "client/games/catch/CatchCameraShake.hpp"
 #include "client/games/catch/CatchGamePool.hpp"
 #include "client/games/catch/CatchGameSingleton.hpp"
 #include "client/games/catch/CatchManager.hpp"
@@ -59,6 +60,7 @@ void BuildCatchGame() {
     shake->playAutomatically = false;
     shake->AddClip(CatchGameSingleton::ANIM_SHAKE, kShakeLength);
     shake->SetEnabled(false);
+    cameraObject->AddComponent<CatchCameraShake>()->shake = shake;
 
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<CatchManager>();
@@ -98,4 +100,9 @@ void BuildCatchGame() {
 void RegisterCatchGame() {
     RegisterCatchTemplates();
     content::SceneCatalog::Main().RegisterScene(kCatchGameScene, BuildCatchGame);
+}
+
+void ResetCatchGameForTests() {
+    CatchGameSingleton::Instance.Reset();
+    CatchGamePool::instance.Reset();
 }

@@ -6,3 +6,6 @@ inline constexpr const char* kCatchGameScene = "scene_CatchGame";
 
 /// Registers the game scene and the game's templates in the content catalogue.
 void RegisterCatchGame();
+
+/// Clears the game's instances (settings object, spawner), for the one test reset.
+void ResetCatchGameForTests();

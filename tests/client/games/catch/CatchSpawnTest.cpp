@@ -107,6 +107,22 @@ TEST_F(CatchSpawn, TheMagnetPullsJewelsIntoTheTrayWhileThePowerUpRuns) {
     EXPECT_FALSE(AbilityManager::IsActiveAbility);
 }
 
+TEST_F(CatchSpawn, AStrikeDuringThePowerUpStunsAndTheMagnetStaysItsFullTime) {
+    Json tuning = QuietTuning();
+    tuning["baseGameAttribut"]["abilityDuration"] = 3.0;
+    tuning["stunDuration"] = 1.0;
+    Install(tuning);
+    ASSERT_TRUE(EnterCatch());
+    engine::GameObject::FindObjectOfType<AbilityManager>()->BtnAction_activeAbility();
+    RunFor(0.5);
+    Settings()->GiveStunEffect();
+    EXPECT_TRUE(Settings()->onStun);
+    RunFor(2.4);
+    EXPECT_TRUE(Catch()->objAbilityMagnet->activeSelf());
+    RunFor(0.2);
+    EXPECT_FALSE(Catch()->objAbilityMagnet->activeSelf());
+}
+
 TEST_F(CatchSpawn, AfterTheEndJewelsFallThroughTheTrayAndScoreNothing) {
     Json tuning = QuietTuning();
     tuning["baseGameAttribut"]["timeGameDuration"] = 2;

@@ -74,6 +74,8 @@ TEST_F(CatchThunder, ACloudInTheTraysLaneStrikesOnceStunsAndBlinksTheImmunity) {
     EXPECT_TRUE(Settings()->objectElectricCharacter->activeSelf());
     EXPECT_FALSE(Settings()->jewelParentNampan->activeSelf());
     EXPECT_TRUE(Settings()->animeGetar->IsPlaying(CatchGameSingleton::ANIM_SHAKE));
+    Frames(3);
+    EXPECT_NE(engine::Camera::main()->transform()->position().x, 0.0f) << "the camera shakes";
     EXPECT_EQ(ActiveClouds().size(), 1u);
     EXPECT_TRUE(ActiveClouds()[0]->isStunned());
 
@@ -84,6 +86,7 @@ TEST_F(CatchThunder, ACloudInTheTraysLaneStrikesOnceStunsAndBlinksTheImmunity) {
     EXPECT_FALSE(Settings()->objectElectricCharacter->activeSelf());
     EXPECT_TRUE(Settings()->jewelParentNampan->activeSelf());
     EXPECT_TRUE(Settings()->onKebal());
+    EXPECT_EQ(engine::Camera::main()->transform()->position().x, 0.0f);
     std::vector<float> alphas;
     ASSERT_TRUE(RunUntil([&] {
         alphas.push_back(Settings()->avatarImage->color.a);
