@@ -27,10 +27,12 @@
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/games/catch/CatchGame.hpp"
 #include "client/match/MatchArea.hpp"
+#include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/audio/AudioRecorder.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
@@ -162,6 +164,7 @@ void StartGame() {
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    RegisterMenuContent();
     RegisterCatchGame();
     StartClient();
 }
@@ -204,6 +207,7 @@ void ResetForTests() {
     content::ContentCatalog::Main().Reset();
     content::SceneCatalog::Main().Reset();
     content::TemplateCatalog::Main().Reset();
+    content::AssetBundleLoader::Main().Reset();
     ui::Text::SetMeasurer({});
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
@@ -231,4 +235,5 @@ void ResetForTests() {
     LoginSceneManager::IsCleanPlayerData = false;
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
+    ResetMenuForTests();
 }

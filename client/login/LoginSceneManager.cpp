@@ -267,9 +267,16 @@ void LoginSceneManager::BtnAction_GoogleNativeLogin() {
 }
 
 void LoginSceneManager::BtnAction_GPGSLogin() {
-    // The Play Games route sends no usable code; no button offers it.
+    // The Play Games route sends no usable code, so no button offers it.
     Click();
-    engine::Log::Warning("Unsupported login type encountered.");
+    ShowBusy("Login dengan Google Play Games,\nmohon tunggu...");
+    backend::LoginWithGoogleAccountRequest request{.titleId = titleId,
+                                                   .serverAuthCode = "",
+                                                   .accessToken = std::nullopt,
+                                                   .createAccount = true,
+                                                   .infoRequestParameters = CombinedInfoParams()};
+    SendLogin(DataCenter::playerInfo.PlayerLoginType);
+    backend::Client().LoginWithGoogleAccount(request, SuccessHandler(), FailureHandler());
 }
 
 void LoginSceneManager::BtnAction_OpenIG() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MainThreadQueue.hpp"
 
@@ -54,6 +55,10 @@ void SceneCatalog::Begin(const std::shared_ptr<SceneLoadHandle>& handle) {
         error = fmt::format("scene '{}': {}", key, failure->second);
     else if (scene == scenes_.end())
         error = fmt::format("scene '{}': no scene under this key", key);
+    std::shared_ptr<const BundleArchive> data;
+    std::string why;
+    if (error.empty() && !ContentCatalog::Main().LoadContentOf(key, data, &why))
+        error = fmt::format("scene '{}': {}", key, why);
     if (!error.empty()) {
         engine::Log::Warning(error);
         handle->Fail(std::move(error));

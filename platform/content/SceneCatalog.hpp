@@ -15,6 +15,8 @@
 //  - With releaseOnUnload, the scene's content is released when the scene is
 //    unloaded (another scene replaced it): the handle then reads released.
 //  - Loads queue behind each other as the engine's scene loads do.
+//  - A key the content manifest lists with a bundle loads only once that
+//    bundle is cached (ContentCatalog); else the load fails.
 // Main-thread only.
 #include <functional>
 #include <memory>

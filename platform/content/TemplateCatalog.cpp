@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MainThreadQueue.hpp"
 
@@ -17,9 +18,31 @@ TemplateCatalog& TemplateCatalog::Main() {
     return catalog;
 }
 
-void TemplateCatalog::RegisterTemplate(std::string key, engine::Prefab prefab) { templates_[std::move(key)] = std::move(prefab); }
+void TemplateCatalog::RegisterTemplate(std::string key, engine::Prefab prefab) {
+    templates_[std::move(key)] = Template{std::move(prefab), {}};
+}
 
-bool TemplateCatalog::HasTemplate(std::string_view key) const { return templates_.count(std::string(key)) > 0; }
+void TemplateCatalog::RegisterTemplate(std::string key, TemplateBuilder build) {
+    templates_[key] = Template{{}, std::move(build)};
+}
+
+engine::Prefab TemplateCatalog::PrefabOf(std::string_view key, std::shared_ptr<const BundleArchive> data) const {
+    auto it = templates_.find(std::string(key));
+    if (it == templates_.end()) return {};
+    if (!it->second.build) return it->second.prefab;
+    return engine::Prefab(std::string(key), [build = it->second.build, data](engine::Transform* parent) {
+        return build(parent, data ? *data : BundleArchive::Empty());
+    });
+}
+
+bool TemplateCatalog::HasTemplate(std::string_view key) const {
+    auto it = templates_.find(std::string(key));
+    return it != templates_.end() && (it->second.prefab.IsValid() || it->second.build);
+}
+
+InstanceHandle TemplateCatalog::InstantiateAsync(const ResourceLocation& location, engine::Transform* parent) {
+    return InstantiateAsync(location.primaryKey, parent);
+}
 
 InstanceHandle TemplateCatalog::InstantiateAsync(std::string_view key, engine::Transform* parent) {
     auto handle = std::make_shared<engine::AsyncOperationOf<engine::Handle<engine::GameObject>>>();
@@ -37,19 +60,24 @@ InstanceHandle TemplateCatalog::InstantiateAsync(std::string_view key, engine::T
 void TemplateCatalog::Complete(const InstanceHandle& handle, const std::string& key,
                                engine::Handle<engine::Transform> parent, bool hasParent) {
     std::string error;
-    auto it = templates_.find(key);
-    if (auto failure = failures_.find(key); failure != failures_.end())
+    std::string why;
+    std::shared_ptr<const BundleArchive> data;
+    if (key.empty())
+        error = "template: an empty location";
+    else if (auto failure = failures_.find(key); failure != failures_.end())
         error = fmt::format("template '{}': {}", key, failure->second);
-    else if (it == templates_.end() || !it->second.IsValid())
+    else if (!HasTemplate(key))
         error = fmt::format("template '{}': no template under this key", key);
     else if (hasParent && (!parent || parent->gameObject()->isDestroyPending()))
         error = fmt::format("template '{}': the parent was destroyed before the instance was made", key);
+    else if (!ContentCatalog::Main().LoadContentOf(key, data, &why))
+        error = fmt::format("template '{}': {}", key, why);
     if (!error.empty()) {
         engine::Log::Warning(error);
         handle->Fail(std::move(error));
         return;
     }
-    engine::GameObject* instance = it->second.Instantiate(hasParent ? parent.Get() : nullptr);
+    engine::GameObject* instance = PrefabOf(key, std::move(data)).Instantiate(hasParent ? parent.Get() : nullptr);
     if (!instance) {
         error = fmt::format("template '{}': the template built nothing", key);
         engine::Log::Warning(error);

@@ -53,7 +53,8 @@ public:
     HttpHandle Put(std::string url, std::string body, std::vector<HttpHeader> headers, HttpCompletion done = {});
     /// GET into memory (Result().body): pages, images.
     HttpHandle Get(std::string url, HttpCompletion done = {});
-    /// GET into the file `path`; nothing is left there when it fails.
+    /// GET into the file `path`, however long it takes while bytes keep
+    /// coming (see stallSeconds); nothing is left there when it fails.
     HttpHandle Download(std::string url, std::string path, HttpCompletion done = {});
 
     /// Ends a request in flight: it fails at once with "aborted". False when

@@ -27,6 +27,8 @@ struct HttpRequest {
     double timeoutSeconds = 30.0;
     /// Until connected, seconds of real time.
     double connectTimeoutSeconds = 10.0;
+    /// The transfer fails when no byte moved for this long (real time); 0: never.
+    double stallSeconds = 30.0;
     /// Not empty: the body is written to this file instead of memory; a failed
     /// transfer leaves no file there.
     std::string downloadPath{};

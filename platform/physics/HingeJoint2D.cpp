@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Mathf.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
@@ -16,7 +18,11 @@ HingeJoint2D::HingeJoint2D(const HingeJointSpec& spec)
 
 HingeJoint2D::~HingeJoint2D() { world_->RemoveJoint(*this); }
 
-void HingeJoint2D::OnEnable() { state_->wanted = true; }
+void HingeJoint2D::OnEnable() {
+    // A joint on an object without a body would never hold anything.
+    if (!GetComponent<Rigidbody2D>()) engine::Log::Error("HingeJoint2D on '" + name() + "' has no Rigidbody2D on its object");
+    state_->wanted = true;
+}
 
 void HingeJoint2D::OnDisable() {
     state_->wanted = false;

@@ -1,6 +1,7 @@
 #pragma once
-// Pins the body on this object to another body (or to the world) at an anchor,
-// free to turn about it, within limits when they are on. The joint is made
+// Pins the body on this object (a Rigidbody2D there is required: its absence
+// is logged as an error) to another body, or to the world, at an anchor, free
+// to turn about it, within limits when they are on. The joint is made
 // before the first step once its bodies exist, and goes when it is disabled,
 // its object deactivated or either body destroyed.
 //

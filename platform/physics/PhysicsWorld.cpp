@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include "platform/engine/ScriptGuard.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -143,19 +145,6 @@ void FillData(b2Contact& k, ContactData& d) {
     }
 }
 
-// Every script call from the contact dispatch goes through here, so that one
-// script's fault is logged and the next call goes on.
-template <class Fn>
-void Guarded(const engine::Component& c, const char* call, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string(call) + " on '" + ui::EventSystem::PathOf(c.gameObject()) + "' failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error(std::string(call) + " on '" + ui::EventSystem::PathOf(c.gameObject()) + "' failed");
-    }
-}
-
 const char* CallName(ContactEventKind kind, bool trigger) {
     switch (kind) {
     case ContactEventKind::Enter: return trigger ? "OnTriggerEnter2D" : "OnCollisionEnter2D";
@@ -241,14 +230,19 @@ void PhysicsWorld::DestroyBody(BodyState& b) {
 void PhysicsWorld::SetBodyEnabled(BodyState& b, bool enabled) {
     if (!b.body || b.body->IsEnabled() == enabled) return;
     if (enabled) {
-        const engine::Transform* t = b.object->transform();
-        b.syncedPosition = Position2(t);
-        b.syncedRotation = t->rotationZ();
-        b.body->SetTransform(ToB2(b.syncedPosition), b.syncedRotation * Mathf::Deg2Rad);
+        Teleport(b);
     } else {
         for (const Collider2D* c : b.colliders) contacts_.MarkLeaving(c);
     }
     b.body->SetEnabled(enabled);
+}
+
+void PhysicsWorld::Teleport(BodyState& b) {
+    if (!b.body) return;
+    const engine::Transform* t = b.object->transform();
+    b.syncedPosition = Position2(t);
+    b.syncedRotation = t->rotationZ();
+    b.body->SetTransform(ToB2(b.syncedPosition), b.syncedRotation * Mathf::Deg2Rad);
 }
 
 void PhysicsWorld::SetBodyType(BodyState& b, RigidbodyType2D type) {
@@ -300,13 +294,8 @@ void PhysicsWorld::Attach(Collider2D& c) {
         target = &s.ownStatic;
         target->object = c.gameObject();
         target->spec.type = RigidbodyType2D::Static;
-        if (!target->body) {
-            CreateBody(*target);
-        } else {
-            target->syncedPosition = Position2(c.transform());
-            target->syncedRotation = c.transform()->rotationZ();
-            target->body->SetTransform(ToB2(target->syncedPosition), target->syncedRotation * Mathf::Deg2Rad);
-        }
+        if (!target->body) CreateBody(*target);
+        else Teleport(*target);
     }
     s.body = target;
     target->colliders.push_back(&c);
@@ -679,7 +668,7 @@ void PhysicsWorld::Deliver(Collider2D& self, Collider2D& other, ContactEventKind
         for (size_t i = 0; i < components.size(); ++i) {
             engine::Component* c = components[i].get();
             if (!Live(c)) continue;
-            Guarded(*c, call, [&] {
+            engine::ScriptGuard::Call(c, call, [&] {
                 if (trigger) {
                     if (kind == ContactEventKind::Enter) c->OnTriggerEnter2D(&other);
                     else if (kind == ContactEventKind::Stay) c->OnTriggerStay2D(&other);

@@ -75,6 +75,8 @@ public:
     /// that stay in the world on the next body (or their own static one).
     void DestroyBody(BodyState& b);
     void SetBodyEnabled(BodyState& b, bool enabled);
+    /// Puts the body at its object's pose now.
+    void Teleport(BodyState& b);
     void SetBodyType(BodyState& b, RigidbodyType2D type);
     /// Mass, centre and inertia from the spec's mass and the fixtures' shapes.
     void ApplyMass(BodyState& b);

@@ -131,12 +131,12 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::SetPosition(Vector2 position) {
     engine::Transform* t = transform();
     t->SetPosition({position.x, position.y, t->position().z});
-    world_->SyncTransforms();
+    world_->Teleport(*state_);
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     transform()->SetRotationZ(degrees);
-    world_->SyncTransforms();
+    world_->Teleport(*state_);
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {

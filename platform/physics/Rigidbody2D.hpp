@@ -6,6 +6,9 @@
 // and ends its contacts; destroying the component or object removes it, never
 // during a step. Moving the object's transform teleports the body before the
 // next step; after each step the body's pose is written to the transform.
+// Box2D moves a body at most 2 units and a quarter turn per step: at the
+// 0.02 s step that is 100 units and 4,500 degrees per second, whatever the
+// velocity or impulse asks (scene values keep speeds under it).
 //
 //   go->AddComponent<physics::Rigidbody2D>(physics::BodySpec{.gravityScale = 0.5f});
 //   go->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());

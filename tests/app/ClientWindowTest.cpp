@@ -25,6 +25,7 @@
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIObject.hpp"
 #include "tests/support/client/ClientTest.hpp"
@@ -56,9 +57,7 @@ protected:
 
     // Runs the window's frames until the login scene has been up for a second.
     void BootToLogin() {
-        RegisterClientScenes();
-        RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
-        StartClient();
+        StartGame();
         for (int i = 0; i < 60 * 20 && engine::SceneManager::GetActiveScene().name != "scene_Login"; ++i)
             app_->Run(engine(), {.frames = 1});
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "scene_Login");
@@ -168,6 +167,31 @@ TEST_F(ClientWindowTest, TheCoinFlyInIsDrawnAndItsCounterCountsUpInTheWindow) {
     app_->Run(engine(), {.frames = 60 * 2});
     EXPECT_EQ(coinPixels(), 0) << "the effect cleans itself up";
     EXPECT_EQ(content::TemplateCatalog::Main().LiveInstanceCount(), 0u);
+}
+
+TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
+    BootToLogin();
+    app_->Run(engine(), {.frames = 60});  // the curtain lifts
+    auto clickPath = [&](const char* path) {
+        engine::GameObject* widget = Find(path);
+        ASSERT_NE(widget, nullptr) << path;
+        Click(widget);
+    };
+    clickPath("CanvasLogin/BtnOpenLogin");
+    clickPath("CanvasLogin/LoginMethods/BtnVorkaId");
+    engine::GameObject* field = Find("CanvasLogin/VorkaIdPanel/InputVorkaId");
+    ASSERT_NE(field, nullptr);
+    field->GetComponent<ui::InputField>()->SetText("AB12CD");
+    clickPath("CanvasLogin/VorkaIdPanel/BtnMasuk");
+    for (int i = 0; i < 60 * 10 && !Find("CanvasLogin/BtnEnterGame"); ++i) app_->Run(engine(), {.frames = 1});
+    clickPath("CanvasLogin/BtnEnterGame");
+    for (int i = 0; i < 60 * 10 && engine::SceneManager::GetActiveScene().name != "scene_Menu"; ++i)
+        app_->Run(engine(), {.frames = 1});
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "scene_Menu");
+    app_->Run(engine(), {.frames = 120});
+    EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), "4") << "the menu shows Budi's wallet";
+    EXPECT_EQ(TextOf("CanvasMainMenuEvent/MainScroll/Content/BtnAllGame/Text"), "Semua");
+    ASSERT_TRUE(app_->SaveScreenshot(shot_));
 }
 
 } // namespace

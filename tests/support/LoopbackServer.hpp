@@ -21,6 +21,8 @@ public:
 
     /// Binds and starts serving; false when no port could be bound.
     bool Start() {
+        // One request per connection: idle keep-alive connections would hold Stop for seconds.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
         thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -14,10 +14,26 @@ namespace {
 // grow the server without bound.
 constexpr size_t kMaxAssetErrorLogs = 200;
 
-// A bare file name: nothing that could leave the folder.
-bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos;
+// A path inside the folder: no part that is empty, hidden, "." or "..".
+bool IsPathInside(std::string_view path) {
+    if (path.empty() || path.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part.front() == '.') return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+LocalWebResponse ServeFile(const std::filesystem::path& folder, const std::string& relative) {
+    if (!IsPathInside(relative)) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
+    std::ifstream in(folder / relative, std::ios::binary);
+    if (!in || std::filesystem::is_directory(folder / relative)) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return LocalWebResponse{200, "application/octet-stream", bytes.str()};
 }
 
 } // namespace
@@ -35,13 +51,15 @@ void RegisterContentEndpoints(LocalBackend& backend) {
     backend.RegisterWebEndpoint(
         "GET", "/AssetBundle/",
         [](LocalBackend::Impl& state, const LocalWebRequest& request) {
-            if (!IsPlainFileName(request.rest)) return LocalWebResponse::Envelope(404, "NotFound", "No such bundle");
-            const auto path = std::filesystem::path(state.contentDir) / "bundles" / "AssetBundle" / request.rest;
-            std::ifstream in(path, std::ios::binary);
-            if (!in) return LocalWebResponse::Envelope(404, "NotFound", "No such bundle");
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            return LocalWebResponse{200, "application/octet-stream", bytes.str()};
+            // Bare names only: the versioned bundles sit in one folder.
+            if (request.rest.find('/') != std::string::npos) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
+            return ServeFile(std::filesystem::path(state.contentDir) / "bundles" / "AssetBundle", request.rest);
+        },
+        LocalWebMatch::Prefix);
+    backend.RegisterWebEndpoint(
+        "GET", "/content/",
+        [](LocalBackend::Impl& state, const LocalWebRequest& request) {
+            return ServeFile(std::filesystem::path(state.contentDir) / "bundles", request.rest);
         },
         LocalWebMatch::Prefix);
 }

@@ -10,6 +10,7 @@
 #include "platform/backend/local/LocalBackendImpl.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/backend/local/WebEndpoints.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
 #include "platform/net/HttpRequest.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/Engine.hpp"
@@ -224,6 +225,8 @@ LocalBackend::LocalBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 
 LocalBackend::~LocalBackend() {
     if (HasClient() && &Client() == this) SetClient(nullptr);
+    auto& loader = content::AssetBundleLoader::Main();
+    if (impl_->web && loader.host() == impl_->web->BaseUrl()) loader.SetHost(std::string(loader.kDefaultHost));
 }
 
 std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& options, std::string* error) {
@@ -292,7 +295,12 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     return backend;
 }
 
-void LocalBackend::Install() { SetClient(this); }
+void LocalBackend::Install() {
+    SetClient(this);
+    if (impl_->web) content::AssetBundleLoader::Main().SetHost(impl_->web->BaseUrl());
+}
+
+const std::string& LocalBackend::ContentDir() const { return impl_->contentDir; }
 
 void LocalBackend::RegisterFunction(std::string functionName, LocalCloudHandler handler) {
     impl_->functions[std::move(functionName)] = std::move(handler);
@@ -318,6 +326,10 @@ void LocalBackend::RegisterWebEndpoint(std::string method, std::string path, Web
                              return handler(*state, request);
                          },
                          match);
+}
+
+void LocalBackend::ScriptWebAnswer(std::string method, std::string path, LocalWebResponse answer, int times) {
+    if (impl_->web) impl_->web->ScriptAnswer(std::move(method), std::move(path), std::move(answer), times);
 }
 
 std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->BaseUrl() : std::string(); }

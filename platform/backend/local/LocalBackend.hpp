@@ -59,7 +59,8 @@ public:
     /// Uninstalls itself when it is the installed client.
     ~LocalBackend() override;
 
-    /// Makes this the client behind backend::Client().
+    /// Makes this the client behind backend::Client(), and its web server the
+    /// host of the versioned bundles (content::AssetBundleLoader) when it runs.
     void Install();
 
     /// Handles ExecuteFunction calls of `functionName`.
@@ -86,6 +87,8 @@ public:
     void ClearRequests();
 
     const LocalBackendContent& Content() const;
+    /// The content folder in use (its bundles/ is the local content host).
+    const std::string& ContentDir() const;
     /// The database path, or ":memory:".
     const std::string& DatabasePath() const;
 
@@ -97,6 +100,9 @@ public:
     /// replacing an earlier endpoint there.
     void RegisterWebEndpoint(std::string method, std::string path, WebHandler handler,
                              LocalWebMatch match = LocalWebMatch::Exact);
+    /// The next `times` requests of `method` at exactly `path` answer `answer`
+    /// (tests: a failed or damaged download, a refused post).
+    void ScriptWebAnswer(std::string method, std::string path, LocalWebResponse answer, int times = 1);
     /// "http://127.0.0.1:<port>"; empty when the web server is off.
     std::string WebBaseUrl() const;
     /// The bodies posted to URL_LogAssetError, oldest first.

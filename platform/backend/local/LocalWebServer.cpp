@@ -55,6 +55,9 @@ bool LocalWebServer::Start(std::string* error) {
         res.status = response.status;
         res.set_content(response.body, response.contentType.c_str());
     };
+    // One request per connection: an idle kept-alive connection would hold
+    // Stop (and the backend's destruction) for seconds.
+    server->http.set_keep_alive_max_count(1);
     server->http.Get(".*", handle);
     server->http.Post(".*", handle);
     server->http.Put(".*", handle);
@@ -89,8 +92,19 @@ void LocalWebServer::Register(std::string method, std::string path, Handler hand
     endpoints_.push_back({std::move(method), std::move(path), match, std::move(handler)});
 }
 
+void LocalWebServer::ScriptAnswer(std::string method, std::string path, LocalWebResponse answer, int times) {
+    std::lock_guard lock(mutex_);
+    scripted_.push_back({std::move(method), std::move(path), std::move(answer), std::max(1, times)});
+}
+
 LocalWebResponse LocalWebServer::Dispatch(LocalWebRequest request) {
     std::lock_guard lock(mutex_);
+    for (auto it = scripted_.begin(); it != scripted_.end(); ++it) {
+        if (it->method != request.method || it->path != request.path) continue;
+        LocalWebResponse answer = it->answer;
+        if (--it->times == 0) scripted_.erase(it);
+        return answer;
+    }
     const Endpoint* found = nullptr;
     for (const auto& e : endpoints_) {
         if (e.method != request.method) continue;

@@ -62,6 +62,9 @@ public:
     std::string BaseUrl() const;
 
     void Register(std::string method, std::string path, Handler handler, LocalWebMatch match = LocalWebMatch::Exact);
+    /// The next `times` requests of `method` at exactly `path` get `answer`
+    /// instead of their endpoint's (a failure, damaged bytes).
+    void ScriptAnswer(std::string method, std::string path, LocalWebResponse answer, int times = 1);
 
     struct Server;
 
@@ -75,7 +78,14 @@ private:
     LocalWebResponse Dispatch(LocalWebRequest request);
 
     std::recursive_mutex& mutex_;
+    struct Scripted {
+        std::string method;
+        std::string path;
+        LocalWebResponse answer;
+        int times;
+    };
     std::vector<Endpoint> endpoints_;
+    std::vector<Scripted> scripted_;
     std::unique_ptr<Server> server_;
     int port_ = 0;
 };

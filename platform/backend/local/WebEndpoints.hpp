@@ -8,8 +8,9 @@ class LocalBackend;
 /// Registers every feature's web endpoints; `LocalBackend::Open` calls it.
 void RegisterWebEndpoints(LocalBackend& backend);
 
-/// Content: the asset error log (URL_LogAssetError) and the versioned bundles
-/// under /AssetBundle/ (the login background), from <content>/bundles/AssetBundle/.
+/// Content: the asset error log (URL_LogAssetError), the versioned bundles
+/// under /AssetBundle/ (the login background, from <content>/bundles/AssetBundle/)
+/// and the content host over HTTP: /content/<file> serves <content>/bundles/<file>.
 void RegisterContentEndpoints(LocalBackend& backend);
 
 } // namespace backend

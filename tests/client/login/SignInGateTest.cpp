@@ -1,6 +1,7 @@
 // The entry gate's decision table and the data faults that stop a sign-in,
 // on answers scripted from a real sign-in of the demo player.
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,8 @@ struct GateCase {
     int scriptVersion;       // when entering
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+
 class GateTableTest : public SignInGateTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(GateTableTest, TheGateDecides) {
@@ -108,6 +111,8 @@ struct DataFault {
     std::function<void(Json&)> spoil;
     const char* logged;
 };
+
+void PrintTo(const DataFault& c, std::ostream* os) { *os << c.name; }
 
 class DataFaultTest : public SignInGateTest, public ::testing::WithParamInterface<DataFault> {};
 

@@ -1,10 +1,12 @@
 // The social and Google plugin routes, their automatic repeat, their failures,
 // and the switch-account logout.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/login/LoginSceneManager.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/services/AuthService.hpp"
 #include "platform/services/GoogleSignInPlugin.hpp"
@@ -71,6 +73,8 @@ struct StoredRoute {
     const char* name;
 };
 
+void PrintTo(const StoredRoute& c, std::ostream* os) { *os << c.name; }
+
 class StoredRouteTest : public SignInRoutesTest, public ::testing::WithParamInterface<StoredRoute> {};
 
 TEST_P(StoredRouteTest, TheStoredRouteRunsAgainOnTheNextStart) {
@@ -118,6 +122,8 @@ struct SocialFailure {
     const char* popUp;
 };
 
+void PrintTo(const SocialFailure& c, std::ostream* os) { *os << c.popUp; }
+
 class SocialFailureTest : public SignInRoutesTest, public ::testing::WithParamInterface<SocialFailure> {};
 
 TEST_P(SocialFailureTest, ARefusedSocialLoginShowsWhyAndSendsNothing) {
@@ -156,6 +162,8 @@ struct GoogleFailure {
     const char* popUp;
 };
 
+void PrintTo(const GoogleFailure& c, std::ostream* os) { *os << c.popUp; }
+
 class GoogleFailureTest : public SignInRoutesTest, public ::testing::WithParamInterface<GoogleFailure> {};
 
 TEST_P(GoogleFailureTest, APluginFailureShowsItsTextAndTheFailedState) {
@@ -179,6 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "Google error: Unexpected error during Google Sign-In: Unknown error"},
         GoogleFailure{GoogleOutcome::FaultWithoutCause, std::nullopt,
                       "Google error: Unexpected error during Google Sign-In: Unknown error"}));
+
+TEST_F(SignInRoutesTest, ThePlayGamesHandlerSendsAnEmptyCodeThatTheBackendRefuses) {
+    ASSERT_TRUE(Boot());
+    engine::GameObject::FindObjectOfType<LoginSceneManager>()->BtnAction_GPGSLogin();
+    EXPECT_EQ(TextOf("CanvasLogin/InfoStatusPanel/TxtInfoStatus"), "Login dengan Google Play Games,\nmohon tunggu...");
+    ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 30));
+    EXPECT_EQ(PopUpText(), "Error[InvalidParams] : The sign-in credential is empty");
+    EXPECT_EQ(Settings().GetInt("P_loginSession", -1), 0);
+}
+
+TEST_F(SignInRoutesTest, TheBrowserButtonSignsNothingInYet) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(PressRoute("BtnGoogleBrowser"));
+    EXPECT_TRUE(log.Contains("Unsupported login type encountered."));
+    EXPECT_EQ(Requests("LoginWithGoogleAccount"), 0);
+}
 
 TEST_F(SignInRoutesTest, ARefusedSocialSignInLogsOutOfTheSdk) {
     ASSERT_TRUE(Boot());

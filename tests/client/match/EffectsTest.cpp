@@ -12,6 +12,7 @@
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
@@ -135,6 +136,25 @@ TEST_F(EffectsTest, SelfDeactivationAfterATimeOrAnAnimationEvent) {
     auto* disable = burst->AddComponent<DisableAfterAnimation>();
     disable->CallInvokable(disable->FindInvokable("deactiveSelf"));
     EXPECT_FALSE(burst->activeSelf());
+}
+
+TEST_F(EffectsTest, InALandscapeMatchTheDecorationIsLaidOutWideAndTheJackpotSwitchHidesItsExtras) {
+    TemporaryData::useEffectJackpot = false;
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::practice, "DUEL", /*portrait=*/false));
+    ASSERT_TRUE(RunUntilPlaying());
+    GameComboEffect* effect = Score()->comboEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->comboGradeEffect[0]->transform()->localScale.x, 6.0f);
+    EXPECT_EQ(effect->fallStarEffect[0]->transform()->localScale.x, 0.2f);
+    EXPECT_EQ(effect->wave2Star->localScale.y, -2.0f);
+    auto* particles = effect->fallStarEffect[0]->GetComponent<render::ParticleSystem>();
+    EXPECT_EQ(particles->startSize.min, 8.0f);
+    EXPECT_EQ(particles->startSize.max, 10.0f);
+    engine::GameObject* jackpot = Score()->jackpotEffect();
+    ASSERT_NE(jackpot, nullptr);
+    EXPECT_EQ(jackpot->name, "JackpotEffect");
+    EXPECT_FALSE(jackpot->transform()->Find("configEffect")->gameObject()->activeSelf());
+    EXPECT_EQ(jackpot->transform()->position().z, 10.0f);
 }
 
 } // namespace

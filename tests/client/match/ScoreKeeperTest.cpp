@@ -200,4 +200,18 @@ TEST_F(ScoreKeeperTest, DifficultyStepsWithAScriptedRandomSource) {
     EXPECT_EQ(game->levels, (std::vector<int>{0, 1, 4, 4})) << "a repeated draw still calls the change";
 }
 
+TEST_F(ScoreKeeperTest, TheMultiplierTextRoundsHalvesToEvenAndGainsRoundUpInSinglePrecision) {
+    TestGameManager::settings.tuning.multiplierScore = {1.125f, 1.135f};
+    TestGameManager::settings.tuning.jackpotTreshold = 1;
+    Play();
+    Do([](GameScoreManagerPVP& s) { s.IncreaseCombo(1, CHANGE_TYPE::ADD); });
+    EXPECT_EQ(Multiple(), "SKOR x112%") << "112.5 goes to the even neighbour";
+    Do([](GameScoreManagerPVP& s) { EXPECT_EQ(s.IncreaseScore(3), 4); });  // 3.375 up to 4
+    Do([](GameScoreManagerPVP& s) { s.IncreaseCombo(1, CHANGE_TYPE::ADD); });
+    // 1.135f x 100 is 113.5 in single precision (113.4999... in double), and
+    // 113.5 goes to the even 114.
+    EXPECT_EQ(Multiple(), "SKOR x114%");
+    Do([](GameScoreManagerPVP& s) { EXPECT_EQ(s.IncreaseScore(100), 114); });
+}
+
 } // namespace

@@ -1,11 +1,16 @@
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/backend/local/LocalBackendImpl.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/JsonRecord.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
 namespace {
@@ -86,6 +91,46 @@ TEST_F(LocalWebServerTest, RegisteredEndpointsReachTheStateOnTheServersThread) {
     EXPECT_EQ(Json::parse(found.body).at("detail"), *local->Content().titleData.Find("tierData") + "!");
     EXPECT_EQ(Await(http.Get(local->WebBaseUrl() + "/TitleKey/absent")).statusCode, 404);
     EXPECT_EQ(Await(http.PostJson(local->WebBaseUrl() + "/TitleKey/tierData", "{}")).statusCode, 404) << "GET only";
+}
+
+TEST_F(LocalWebServerTest, ServesTheLoginBackgroundAndIsTheBundleHostOnceInstalled) {
+    local->Install();
+    EXPECT_EQ(content::AssetBundleLoader::Main().LoginBackgroundUrl(), local->WebBaseUrl() + "/AssetBundle/asset_login.bundle");
+    auto answer = Await(http.Get(content::AssetBundleLoader::Main().LoginBackgroundUrl()));
+    EXPECT_EQ(answer.statusCode, 200);
+    std::ifstream file(local->ContentDir() + "/bundles/AssetBundle/asset_login.bundle", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    EXPECT_EQ(answer.body, bytes.str());
+    local.reset();
+    EXPECT_EQ(content::AssetBundleLoader::Main().host(), content::AssetBundleLoader::kDefaultHost) << "uninstalled with it";
+}
+
+TEST_F(LocalWebServerTest, TheContentFolderIsAlsoAnHttpContentHostWithScriptableFaults) {
+    storage_test::TempDir cache;
+    auto& catalog = content::ContentCatalog::Main();
+    catalog.Reset();
+    catalog.cache().SetFolder(cache.Path());
+    auto init = catalog.InitializeAsync(local->WebBaseUrl() + "/content", "1.0.0");
+    ASSERT_TRUE(RunUntil([&] { return init->IsDone(); }, 600));
+    ASSERT_EQ(init->Status(), engine::AsyncStatus::Succeeded) << init->Error();
+    const content::ContentBundle& bundle = *catalog.manifest()->BundleOf("dat_contentInfo");
+    auto download = [&] {
+        auto op = catalog.DownloadDependenciesAsync("dat_contentInfo");
+        EXPECT_TRUE(RunUntil([&] { return op->IsDone(); }, 600));
+        catalog.Release(op);
+        return op;
+    };
+    local->ScriptWebAnswer("GET", "/content/" + bundle.file, LocalWebResponse::Envelope(503, "Unavailable"));
+    local->ScriptWebAnswer("GET", "/content/" + bundle.file, {200, "application/octet-stream", std::string(bundle.size, 'x')});
+    EXPECT_NE(download()->Error().find("HTTP 503"), std::string::npos);
+    EXPECT_NE(download()->Error().find("SHA-256"), std::string::npos);
+    EXPECT_FALSE(catalog.cache().IsCached(bundle));
+    EXPECT_EQ(download()->Status(), engine::AsyncStatus::Succeeded) << "the scripts are used up";
+    EXPECT_TRUE(catalog.cache().IsCached(bundle));
+    EXPECT_EQ(Await(http.Get(local->WebBaseUrl() + "/content/../backend/title-data.json")).statusCode, 404);
+    EXPECT_EQ(Await(http.Get(local->WebBaseUrl() + "/content/src")).statusCode, 404);
+    catalog.Reset();
 }
 
 TEST(LocalWebServerOffTest, WithoutTheServerTheAddressesStayPlaceholders) {

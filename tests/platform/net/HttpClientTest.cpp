@@ -43,6 +43,14 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(800));
             res.set_content("late", "text/plain");
         });
+        s.Get("/stalls", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset == 0) return sink.write("0123456789", 10);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+                sink.done();
+                return true;
+            });
+        });
         s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
@@ -146,6 +154,15 @@ TEST_F(HttpClientTest, TimeOutIsATransportError) {
     EXPECT_TRUE(op->Result().IsTransportError());
     EXPECT_EQ(op->Result().statusCode, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(750)) << "did not wait for the answer";
+}
+
+TEST_F(HttpClientTest, ADownloadThatStopsMovingFails) {
+    net::HttpRequest request{.url = web.Url("/stalls"), .timeoutSeconds = 0, .stallSeconds = 1, .downloadPath = dir / "stalled"};
+    auto op = client.Send(request);
+    ASSERT_TRUE(Finish(op));
+    EXPECT_EQ(op->Status(), engine::AsyncStatus::Failed);
+    EXPECT_TRUE(op->Result().IsTransportError());
+    EXPECT_FALSE(std::filesystem::exists(dir / "stalled"));
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsATransportError) {

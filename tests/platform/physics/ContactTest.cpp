@@ -211,7 +211,7 @@ TEST_F(ContactTest, AScriptFaultInACallbackIsLoggedAndTheOthersStillRun) {
     Probe("Enemy", {0, 0}, BodySpec::ScriptMoved(), false, &log);
     testing_support::LogCapture capture;
     Steps(1);
-    EXPECT_EQ(capture.Count("OnTriggerEnter2D on 'Zone' failed: boom"), 1);
+    EXPECT_EQ(capture.Count("Zone, OnTriggerEnter2D: boom"), 1);
     EXPECT_EQ(otherLog, (Log{"TriggerEnter Enemy"}));
     EXPECT_EQ(log, (Log{"TriggerEnter Zone"}));
 }

@@ -6,6 +6,7 @@
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/PointEffector2D.hpp"
 #include "tests/platform/physics/PhysicsTest.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -70,6 +71,14 @@ TEST_F(HingeJoint2DTest, AJointToAnotherBodyGoesWithThatBody) {
     EXPECT_FALSE(joint->isConnected());
     Steps(10);
     EXPECT_LT(Pos(joint->gameObject()).y, -1.1f); // falls freely
+}
+
+TEST_F(HingeJoint2DTest, AJointWithoutABodyOnItsObjectIsLogged) {
+    testing_support::LogCapture log;
+    auto* joint = Make("Pin", {0, 0})->AddComponent<HingeJoint2D>();
+    Steps(1);
+    EXPECT_EQ(log.Count("HingeJoint2D on 'Pin' has no Rigidbody2D"), 1);
+    EXPECT_FALSE(joint->isConnected());
 }
 
 class PointEffector2DTest : public PhysicsTest {

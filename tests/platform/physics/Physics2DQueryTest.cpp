@@ -39,6 +39,7 @@ TEST_F(Physics2DQueryTest, ARayHitsTheNearestColliderWithPointNormalAndDistance)
     ASSERT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, all), 2);
     EXPECT_EQ(all[0].collider->name(), "Near");
     EXPECT_EQ(all[1].collider->name(), "Far");
+    EXPECT_EQ(Physics2D::Raycast({3, 0}, {1, 0}).collider->name(), "Far"); // starting inside Near
 }
 
 TEST_F(Physics2DQueryTest, AZeroLengthRayIsAPointQuery) {

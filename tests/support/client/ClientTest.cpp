@@ -1,10 +1,14 @@
 #include "tests/support/client/ClientTest.hpp"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -19,9 +23,11 @@ ClientTest::ClientTest() { ResetForTests(); }
 ClientTest::~ClientTest() {
     local_.reset();
     ResetForTests();
+    std::error_code ec;
+    if (!cacheDir_.empty()) std::filesystem::remove_all(cacheDir_, ec);
 }
 
-bool ClientTest::Boot() {
+bool ClientTest::Boot(ContentCache cache) {
     std::string error;
     local_ = backend::LocalBackend::Open(
         {.contentDir = "", .dataDir = ":memory:", .realtimeWriter = WriteRealtimeFromServer}, &error);
@@ -30,6 +36,15 @@ bool ClientTest::Boot() {
         return false;
     }
     local_->Install();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelto-client-test-XXXXXX").string();
+    cacheDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    content::ContentCatalog::Main().cache().SetFolder(cacheDir_ + "/content-cache");
+    content::AssetBundleLoader::Main().SetCacheFolder(cacheDir_ + "/bundle-cache");
+    if (cache == ContentCache::Warm &&
+        !content::ContentCatalog::Main().WarmCacheFrom(local_->ContentDir() + "/bundles", &error)) {
+        ADD_FAILURE() << "the content cache could not be warmed: " << error;
+        return false;
+    }
     StartGame();
     if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
     RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts

@@ -23,9 +23,13 @@ protected:
     ClientTest();
     ~ClientTest() override;
 
-    /// Installs the local backend (in memory) and starts the client from the
-    /// splash; true once the login scene is up and its start-up has run.
-    bool Boot();
+    /// Whether the downloadable content is already on the device at boot.
+    enum class ContentCache { Warm, Cold };
+    /// Installs the local backend (in memory, with its web server) and starts
+    /// the client from the splash; true once the login scene is up and its
+    /// start-up has run. The content caches live in a folder of the test; a
+    /// warm one holds every bundle of the local content host already.
+    bool Boot(ContentCache cache = ContentCache::Warm);
     backend::LocalBackend* localBackend() const { return local_.get(); }
     /// Signs in on the login scene with the typed account id; true once the
     /// enter button is shown (false when the sign-in stops on the scene).
@@ -53,6 +57,7 @@ protected:
 
 private:
     std::unique_ptr<backend::LocalBackend> local_;
+    std::string cacheDir_;
 };
 
 } // namespace testing_support
