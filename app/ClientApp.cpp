@@ -26,6 +26,7 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/games/catch/CatchGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -175,6 +176,7 @@ void StartGame() {
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
     RegisterMenuContent();
+    RegisterCatchGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -244,6 +246,7 @@ void ResetForTests() {
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();
+    ResetCatchGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

@@ -91,7 +91,8 @@ bool MatchTest::EnterMatch(MODE_EVENT mode, const std::string& propertyType, boo
     match.eventProperty.propertyType = propertyType;
     match.eventProperty.prizePool = 1250000;
     Global()->OpenLoadingScreen(scene, true);
-    return RunUntil([] { return Manager() != nullptr; }, 500);
+    // Any game's manager: the mini-game tests enter their own scenes.
+    return RunUntil([] { return engine::GameObject::FindObjectOfType<GameManagerPVP>() != nullptr; }, 500);
 }
 
 bool MatchTest::RunUntilPlaying(int maxFrames) {
