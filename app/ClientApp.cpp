@@ -22,6 +22,9 @@
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/global/ItemIconReferenceManager.hpp"
+#include "client/login/LoginBackgroundTemplate.hpp"
+#include "client/menu/profile/UpdateDisplayName.hpp"
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
@@ -162,6 +165,9 @@ void StartGame() {
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    RegisterItemIconTemplate(content::TemplateCatalog::Main());
+    RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
+    RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
     StartClient();
 }
 

@@ -21,6 +21,8 @@
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/desktop/DesktopApp.hpp"
 #include "platform/desktop/PngFile.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -48,11 +50,16 @@ protected:
         ASSERT_TRUE(backend_) << error;
         backend_->Install();
         shot_ = (std::filesystem::temp_directory_path() / ("zelto-client-" + std::to_string(::getpid()) + ".png")).string();
+        // A device that has downloaded nothing yet.
+        caches_ = (std::filesystem::temp_directory_path() / ("zelto-client-caches-" + std::to_string(::getpid()))).string();
+        content::ContentCatalog::Main().cache().SetFolder(caches_ + "/content-cache");
+        content::AssetBundleLoader::Main().SetCacheFolder(caches_ + "/bundle-cache");
     }
     void TearDown() override {
         app_.reset();
         std::error_code ec;
         std::filesystem::remove(shot_, ec);
+        std::filesystem::remove_all(caches_, ec);
     }
 
     // Runs the window's frames until the login scene has been up for a second.
@@ -85,6 +92,7 @@ protected:
     std::unique_ptr<desktop::DesktopApp> app_;
     std::unique_ptr<backend::LocalBackend> backend_;
     std::string shot_;
+    std::string caches_;
 };
 
 TEST_F(ClientWindowTest, TheSplashPassesAndTheLoginScreenIsDrawnInTheWindow) {
@@ -185,6 +193,13 @@ TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
     ASSERT_NE(field, nullptr);
     field->GetComponent<ui::InputField>()->SetText("AB12CD");
     clickPath("CanvasLogin/VorkaIdPanel/BtnMasuk");
+    // A fresh device is asked before the content is downloaded.
+    for (int i = 0; i < 60 * 10 && PopUpText().empty(); ++i) app_->Run(engine(), {.frames = 1});
+    ASSERT_EQ(PopUpText(), "Ada pembaruan aset sebesar \n[1.15 MB],\ningin mengunduh sekarang?");
+    GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+    ASSERT_NE(global, nullptr);
+    Click(global->popUpPortraitYesNo->activeInHierarchy() ? global->btnYesPopUpPortrait->gameObject()
+                                                          : global->btnYesPopUpLandscape->gameObject());
     for (int i = 0; i < 60 * 10 && !Find("CanvasLogin/BtnEnterGame"); ++i) app_->Run(engine(), {.frames = 1});
     clickPath("CanvasLogin/BtnEnterGame");
     for (int i = 0; i < 60 * 10 && engine::SceneManager::GetActiveScene().name != "scene_Menu"; ++i)
