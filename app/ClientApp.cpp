@@ -29,6 +29,7 @@
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/match/MatchArea.hpp"
+#include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "platform/audio/AudioOutput.hpp"
@@ -168,6 +169,7 @@ void StartGame() {
     RegisterItemIconTemplate(content::TemplateCatalog::Main());
     RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
+    RegisterMenuContent();
     StartClient();
 }
 
@@ -236,4 +238,5 @@ void ResetForTests() {
     LoginSceneManager::IsCleanPlayerData = false;
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
+    ResetMenuForTests();
 }

@@ -1,12 +1,18 @@
 // The cost of turning a large title-data set into the client's records at
-// sign-in, against parsing the same JSON texts alone. The set is built here
-// the way the backend delivers it: one JSON text per title-data key, with
-// many events, prize-tier sets and game entries.
+// sign-in, against a plain nlohmann::json::parse of the same JSON texts, at
+// about 2 MB and at about 20 MB (whose end-date object has some 32,000 keys).
+// The set is built here the way the backend delivers it: one JSON text per
+// title-data key, with many events, prize-tier sets and game entries.
+// Repetitions are interleaved at random, so that machine noise falls on every
+// benchmark alike; the medians are compared (aim: records within 2x).
 #include <cstdio>
 #include <unistd.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +22,11 @@ namespace {
 
 using TitleData = std::vector<std::pair<std::string, std::string>>;
 
+// At scale 1; the large set multiplies them.
 constexpr int kEvents = 3200;
 constexpr int kPropertySets = 1000;
 constexpr int kGames = 150;
+constexpr int kLargeScale = 10;
 
 std::string Id(const char* prefix, int i) { return std::string(prefix) + std::to_string(i); }
 
@@ -45,7 +53,8 @@ Json GameEntry(int g) {
               {"difficultLevelParam", levels}}}};
 }
 
-TitleData BuildTitleData() {
+TitleData BuildTitleData(int scale) {
+    const int events = kEvents * scale, propertySets = kPropertySets * scale, games = kGames * scale;
     TitleData data;
     auto add = [&](std::string key, const Json& value) { data.emplace_back(std::move(key), value.dump()); };
 
@@ -127,10 +136,10 @@ TitleData BuildTitleData() {
 
     Json schedule = {{"onBoardingGame", "Game 0"}};
     Json endDates = Json::object();
-    for (int e = 0; e < kEvents; ++e) {
+    for (int e = 0; e < events; ++e) {
         const std::string id = Id("ev_", e);
-        schedule["allEventList"].push_back({{"eventID", id}, {"eventPropertyRefId", Id("prop_", e % kPropertySets)},
-                                            {"gameID", Id("game_", e % kGames)},
+        schedule["allEventList"].push_back({{"eventID", id}, {"eventPropertyRefId", Id("prop_", e % propertySets)},
+                                            {"gameID", Id("game_", e % games)},
                                             {"leaderboardID", e % 3 == 0 ? Id("lb_", e) : ""},
                                             {"isEkslusifContent", false}});
         schedule["generalEventList"].push_back(id);
@@ -142,7 +151,7 @@ TitleData BuildTitleData() {
         Json special = {{"brandPlacementIndex", s % 30}, {"specialEventID", Id("sp_", s)}, {"statusActive", true}};
         for (int g = 0; g < 4; ++g) {
             Json group = {{"groupID", Id("g", g)}, {"groupName", "Harian"}};
-            for (int m = 0; m < 8; ++m) group["memberEventIDList"].push_back(Id("ev_", (s * 32 + g * 8 + m) % kEvents));
+            for (int m = 0; m < 8; ++m) group["memberEventIDList"].push_back(Id("ev_", (s * 32 + g * 8 + m) % events));
             special["eventTypeGroup"].push_back(group);
         }
         schedule["specialEventContent"].push_back(special);
@@ -150,7 +159,7 @@ TitleData BuildTitleData() {
     add("eventScheduleContent", schedule);
     add("eventSchedule", endDates);
 
-    for (int p = 0; p < kPropertySets; ++p) {
+    for (int p = 0; p < propertySets; ++p) {
         Json tiers = Json::array();
         for (int t = 0; t < 4; ++t)
             tiers.push_back({{"contentRuleId", Id("rule_", t)}, {"prizePool", 1000 * (t + 1)},
@@ -159,13 +168,21 @@ TitleData BuildTitleData() {
                              {"ticketCost", {{"TG", t + 1}, {"TP", t}}}});
         add(Id("prop_", p), {{"propertyData", tiers}});
     }
-    for (int g = 0; g < kGames; ++g) add(Id("game_", g), GameEntry(g));
+    for (int g = 0; g < games; ++g) add(Id("game_", g), GameEntry(g));
     return data;
 }
 
-const TitleData& Data() {
-    static const TitleData data = BuildTitleData();
-    return data;
+const TitleData& Data(int scale) {
+    static std::map<int, std::unique_ptr<TitleData>> sets;
+    auto& set = sets[scale];
+    if (!set) set = std::make_unique<TitleData>(BuildTitleData(scale));
+    return *set;
+}
+
+size_t Bytes(const TitleData& data) {
+    size_t bytes = 0;
+    for (const auto& [key, text] : data) bytes += text.size();
+    return bytes;
 }
 
 const std::string& Text(const std::map<std::string, const std::string*, std::less<>>& index, std::string_view key) {
@@ -232,33 +249,43 @@ void ParseSignIn(const TitleData& data, SignInRecords& r) {
     }
 }
 
+// The yardstick: nlohmann's own json (unordered objects) over the same texts.
 void BM_PlainParse(benchmark::State& state) {
-    const TitleData& data = Data();
-    size_t bytes = 0;
-    for (const auto& [key, text] : data) bytes += text.size();
+    const TitleData& data = Data(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (const auto& [key, text] : data) {
+            nlohmann::json j = nlohmann::json::parse(text);
+            benchmark::DoNotOptimize(j);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(data)));
+}
+
+// The project's ordered Json alone, for the cost of keeping key order.
+void BM_OrderedParse(benchmark::State& state) {
+    const TitleData& data = Data(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (const auto& [key, text] : data) {
             Json j = Json::parse(text);
             benchmark::DoNotOptimize(j);
         }
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(data)));
 }
 
 void BM_SignInRecords(benchmark::State& state) {
-    const TitleData& data = Data();
-    size_t bytes = 0;
-    for (const auto& [key, text] : data) bytes += text.size();
+    const TitleData& data = Data(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         SignInRecords records;
         ParseSignIn(data, records);
         benchmark::DoNotOptimize(records);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(data)));
 }
 
-BENCHMARK(BM_PlainParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SignInRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainParse)->Arg(1)->Arg(kLargeScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderedParse)->Arg(1)->Arg(kLargeScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignInRecords)->Arg(1)->Arg(kLargeScale)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then the records' time as a multiple of the plain parse.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -272,8 +299,7 @@ public:
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             if ((!median && !single) || run.iterations == 0) continue;
             const double ms = run.GetAdjustedRealTime() * ToMilliseconds(run.time_unit);
-            if (run.run_name.function_name == "BM_PlainParse") plainMs = ms;
-            if (run.run_name.function_name == "BM_SignInRecords") recordsMs = ms;
+            medians[run.run_name.args][run.run_name.function_name] = ms;
         }
     }
     static double ToMilliseconds(benchmark::TimeUnit unit) {
@@ -285,29 +311,47 @@ public:
         }
         return 1.0;
     }
-    double plainMs = 0;
-    double recordsMs = 0;
+    // By size argument ("1", "10"), then by benchmark.
+    std::map<std::string, std::map<std::string, double>> medians;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Interleaved repetitions unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
+    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
+    if (!repetitionsGiven) {
+        args.push_back(repetitions.data());
+        args.push_back(interleave.data());
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
-    size_t bytes = 0;
-    for (const auto& [key, text] : Data()) bytes += text.size();
-    SignInRecords check;
-    ParseSignIn(Data(), check);
-    std::printf("title data: %zu keys, %.2f MB; %zu events, %zu prize-tier sets, %zu games\n", Data().size(),
-                static_cast<double>(bytes) / (1024.0 * 1024.0), check.eventDataList.size(),
-                check.eventPropertyData.size(), check.gameDatabase.size());
+    for (int scale : {1, kLargeScale}) {
+        const TitleData& data = Data(scale);
+        SignInRecords check;
+        ParseSignIn(data, check);
+        std::printf("title data at size %d: %zu keys, %.2f MB; %zu events, %zu prize-tier sets, %zu games\n", scale,
+                    data.size(), static_cast<double>(Bytes(data)) / (1024.0 * 1024.0), check.eventDataList.size(),
+                    check.eventPropertyData.size(), check.gameDatabase.size());
+    }
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (reporter.plainMs > 0 && reporter.recordsMs > 0)
-        std::printf("plain parse %.2f ms, records %.2f ms, ratio %.2f (aim: at most 2.00)\n", reporter.plainMs,
-                    reporter.recordsMs, reporter.recordsMs / reporter.plainMs);
+    for (const auto& [size, byName] : reporter.medians) {
+        const auto plain = byName.find("BM_PlainParse"), records = byName.find("BM_SignInRecords"),
+                   ordered = byName.find("BM_OrderedParse");
+        if (plain == byName.end() || records == byName.end() || plain->second <= 0) continue;
+        std::printf("size %s: plain nlohmann::json::parse %.2f ms, ordered Json parse %.2f ms, records %.2f ms, "
+                    "ratio %.2f (aim: at most 2.00)\n",
+                    size.c_str(), plain->second, ordered == byName.end() ? 0.0 : ordered->second, records->second,
+                    records->second / plain->second);
+    }
     return 0;
 }

@@ -11,7 +11,6 @@
 #include "client/login/LoginPrompts.hpp"
 #include "client/login/LoginSceneManager.hpp"
 #include "client/login/SplashManager.hpp"
-#include "client/menu/MenuScene.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -153,7 +152,6 @@ void RegisterClientScenes() {
     engine::SceneManager::RegisterScene(kSplashSceneName, BuildSplash);
     engine::SceneManager::RegisterScene(CONSTANT_VARIABLE::LOADING_SCENE, BuildLoading);
     engine::SceneManager::RegisterScene(CONSTANT_VARIABLE::LOGIN_SCENE, BuildLogin);
-    RegisterMenuScene();
 }
 
 void StartClient() { engine::SceneManager::LoadScene(kSplashSceneName); }

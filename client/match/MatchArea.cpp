@@ -6,6 +6,7 @@
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/GameTaskProgressDisplayer.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
+#include "client/match/MatchResultTemplates.hpp"
 #include "client/match/MatchTemplates.hpp"
 #include "client/match/PauseManager.hpp"
 #include "client/models/GuardedInt.hpp"
@@ -14,6 +15,7 @@
 
 void RegisterMatchArea() {
     RegisterMatchTemplates();
+    RegisterMatchResultTemplates();
     // A tampered value ends the run: the score it would register is not the player's.
     IntegrityGuard::SetFailureHandler([](IntegrityItem item) {
         AnalyticEventModel::SendIntegrityViolationData(ToString(item));

@@ -15,9 +15,10 @@ using CV = CONSTANT_VARIABLE;
 
 void MenuSceneV2Manager::Awake() { HandleCleanPlayerData(); }
 
-void MenuSceneV2Manager::Start() {
-    CheckingPushNotifRegistration();
-    StartCoroutine(EnumOpening());
+void MenuSceneV2Manager::Start() { StartCoroutine(EnumStartUpChain()); }
+
+void MenuSceneV2Manager::Update() {
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->EscapeButtonExit();
 }
 
 void MenuSceneV2Manager::HandleCleanPlayerData() { CleanPlayerData::CreateIfRequested(LoginSceneManager::IsCleanPlayerData); }
@@ -39,9 +40,4 @@ void MenuSceneV2Manager::CheckingPushNotifRegistration() {
         [](const backend::BackendError& error) {
             engine::Log::Warning("Push notification registration failed: " + error.GenerateErrorReport());
         });
-}
-
-engine::Routine MenuSceneV2Manager::EnumOpening() {
-    co_await engine::WaitForSeconds(1.0f);
-    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->CloseLoadingScreen();
 }

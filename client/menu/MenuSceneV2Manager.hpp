@@ -3,10 +3,13 @@
 // shared UI, the login scene and the match screens can join or fire them
 // without linking the menu area.
 //
-// What it does so far: on creation it starts the one-shot clean-up of a
-// flagged player; on start it registers the device for push messages when the
-// configuration asks for a newer registration, and lifts the curtain 1 s of
-// game time later.
+// On creation it starts the one-shot clean-up of a flagged player. When the
+// scene starts it runs the start-up chain (MenuSceneV2ManagerStart.cpp): the
+// insufficient-ticket pop-up's way to the slot machine, the screen's sleep
+// time-out handed back, the on-boarding tour while it is not complete,
+// portrait with the menu music, the push registration when the configuration
+// asks for a newer one, then the curtain lifted after 1 s; every frame it
+// polls the back key. It owns the scene's exits.
 #include "client/models/VoidDelegateNoparam.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Routine.hpp"
@@ -18,8 +21,12 @@ public:
     /// Every menu item releases the assets it loaded, before the menu is left.
     static inline VoidDelegateNoparam DReleaseReferenceMenu;
 
+    /// One scene exit or per-press canvas at a time; cleared by the start-up chain.
+    bool _flag = false;
+
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     /// When the sign-in flagged the player, clears the flag and creates the
     /// "CleanPlayerData" object, which calls the clean-up once.
@@ -27,7 +34,11 @@ public:
     /// Registers the push token the login scene stored, unless this
     /// configuration's registration is done; a failure is only logged.
     void CheckingPushNotifRegistration();
+    /// Leaves for the slot machine: the release broadcast, then the scene
+    /// change through the loading screen. Nothing while another exit runs.
+    void BtnAction_SlotGame();
 
 private:
+    engine::Routine EnumStartUpChain();
     engine::Routine EnumOpening();
 };

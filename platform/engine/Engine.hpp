@@ -4,7 +4,9 @@
 // read it.
 //
 // One frame, in this order:
-//   1  advance the clocks (game time = real time x timeScale, step capped)
+//   1  advance the clocks (game time = real time x timeScale, then capped at
+//      maximumDeltaTime; real time uncapped; the time in the background is
+//      not a step)
 //   2  deliver queued main-thread callbacks (service replies)
 //   3  run the starts that are due
 //   4  fixed steps of fixedDeltaTime from the game-time accumulator, each:
@@ -19,6 +21,8 @@
 //  11  end-of-frame hook (renderers read the frame here)
 //  12  destruction
 //  13  a pending scene load
+// Every call into script in these steps goes through ScriptGuard: a fault is
+// logged and the step goes on with the next call.
 #include <cstdint>
 #include <deque>
 #include <functional>

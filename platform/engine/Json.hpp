@@ -1,7 +1,10 @@
 #pragma once
-// The project's JSON value: nlohmann's ordered variant, so that objects keep
-// the key order they were read or built in. Widely included headers take this
-// forward declaration; parsing code includes JsonRecord.hpp.
+// The project's JSON value: objects keep the key order they were read or
+// built in, with a hashed index for large objects (JsonObjectMap). Widely
+// included headers take this light declaration; parsing code includes
+// JsonRecord.hpp.
 #include <nlohmann/json_fwd.hpp>
 
-using Json = nlohmann::ordered_json;
+#include "platform/engine/JsonObjectMap.hpp"
+
+using Json = nlohmann::basic_json<engine::JsonObjectMap>;

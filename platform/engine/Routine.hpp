@@ -89,6 +89,9 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
+    /// False in sanitizer builds, where frames use plain new and delete.
+    static bool FramesArePooled();
+
     Routine() = default;
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
     Routine& operator=(Routine&& o) noexcept;

@@ -31,6 +31,8 @@ std::array<FreeBlock*, kClasses> gFree{};
 std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes - 1; }
 } // namespace
 
+bool Routine::FramesArePooled() { return ZELTO_POOL_ROUTINE_FRAMES; }
+
 void* Routine::promise_type::operator new(std::size_t size) {
     if (!ZELTO_POOL_ROUTINE_FRAMES || size == 0 || ClassOf(size) >= kClasses) return ::operator new(size);
     const std::size_t c = ClassOf(size);

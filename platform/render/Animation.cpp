@@ -1,5 +1,6 @@
 #include "platform/render/Animation.hpp"
 
+#include "platform/engine/ScriptGuard.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
@@ -109,7 +110,7 @@ void Animation::AdvanceAnimation(const AnimationPhase::Step& step) {
     playback_.Clear();
     ++serial_;
     Record(AnimationRecordKind::ClipEnd, ended);
-    if (onClipEnd) onClipEnd(ended);
+    if (onClipEnd) engine::ScriptGuard::Call(this, "onClipEnd", [&] { onClipEnd(ended); });
 }
 
 void Animation::Record(AnimationRecordKind kind, const std::string& name) {

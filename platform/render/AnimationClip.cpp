@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/ScriptGuard.hpp"
 
 namespace render {
 
@@ -18,7 +19,8 @@ bool SendAnimationEvent(engine::GameObject& target, const std::string& functionN
         const int index = c->FindInvokable(functionName);
         if (index < 0) continue;
         received = true;
-        c->CallInvokable(index);
+        engine::ScriptGuard::Call(
+            c, [&] { return "animation event '" + functionName + "'"; }, [c, index] { c->CallInvokable(index); });
     }
     if (!received && std::find(warned.begin(), warned.end(), functionName) == warned.end()) {
         warned.push_back(functionName);

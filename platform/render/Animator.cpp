@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/engine/ScriptGuard.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
@@ -11,7 +12,9 @@ namespace render {
 namespace {
 const std::string kEmpty;
 // History is for tests and the debug view; a long run keeps the latest part.
-constexpr size_t kHistoryLimit = 1024;
+// Its room is taken once, at the first record, so that a running animator
+// does not allocate frame after frame while the history fills.
+constexpr size_t kHistoryLimit = 128;
 
 std::string IdLabel(int id) { return "#" + std::to_string(id); }
 
@@ -266,7 +269,7 @@ bool Animator::FireDue(uint64_t serial) {
         endNotified_ = true;
         const std::string ended = stateName;
         Record(AnimatorRecordKind::ClipEnd, ended);
-        if (onClipEnd) onClipEnd(ended);
+        if (onClipEnd) engine::ScriptGuard::Call(this, "onClipEnd", [&] { onClipEnd(ended); });
         if (serial_ != serial || !Running()) return false;
     }
     return true;
@@ -310,6 +313,7 @@ bool Animator::TryTransition() {
 // ---- records -----------------------------------------------------------------
 
 void Animator::Record(AnimatorRecordKind kind, const std::string& what) {
+    if (history_.capacity() < kHistoryLimit) history_.reserve(kHistoryLimit);
     if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
     history_.push_back({kind, what, currentStateName(), AnimationPhase::CurrentFrame(), engine::Time::time()});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ScriptGuard.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -91,8 +92,8 @@ void SpriteRenderer::UpdateVisibility() {
         const bool visible = VisibleTo(*r, cam);
         if (visible == r->watchedVisible_) continue;
         r->watchedVisible_ = visible;
-        if (visible && r->onBecameVisible) r->onBecameVisible();
-        else if (!visible && r->onBecameInvisible) r->onBecameInvisible();
+        if (visible && r->onBecameVisible) engine::ScriptGuard::Call(r, "onBecameVisible", r->onBecameVisible);
+        else if (!visible && r->onBecameInvisible) engine::ScriptGuard::Call(r, "onBecameInvisible", r->onBecameInvisible);
     }
 }
 

@@ -5,28 +5,11 @@
 
 #include <jpeglib.h>
 
+#include "platform/services/JpegErrorTrap.hpp"
+
 namespace services {
 
 namespace {
-
-// libjpeg reports fatal errors through a callback that must not return:
-// jump back to the decoder with the message.
-struct ErrorTrap {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void OnFatal(j_common_ptr info) {
-    auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
-    (*info->err->format_message)(info, trap->message);
-    std::longjmp(trap->jump, 1);
-}
-
-// Warnings (damaged or missing data that libjpeg papered over) are counted, not printed.
-void OnMessage(j_common_ptr info, int level) {
-    if (level < 0) ++info->err->num_warnings;
-}
 
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
@@ -41,10 +24,8 @@ bool JpegDecoder::Decode(const uint8_t* data, size_t size, TexturePixels& out, s
     // picture is declared first and the row buffer comes from libjpeg's own pool.
     TexturePixels decoded;
     jpeg_decompress_struct info{};
-    ErrorTrap trap{};
-    info.err = jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = OnFatal;
-    trap.manager.emit_message = OnMessage;
+    jpeg::ErrorTrap trap{};
+    info.err = jpeg::Install(trap);
     if (setjmp(trap.jump)) {
         jpeg_destroy_decompress(&info);
         return Fail(error, std::string("JPEG: ") + trap.message);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ScriptGuard.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
@@ -252,16 +253,16 @@ bool EventSystem::Execute(GameObject* go, Call call, engine::PointerEventData& e
         if (!c->isActiveAndEnabled() || c->isDestroyPending() || !(HandledPointerEvents(*c) & kind)) continue;
         handled = true;
         switch (call) {
-        case Call::Down: c->OnPointerDown(e); break;
-        case Call::Up: c->OnPointerUp(e); break;
+        case Call::Down: engine::ScriptGuard::Call(c, "OnPointerDown", [&] { c->OnPointerDown(e); }); break;
+        case Call::Up: engine::ScriptGuard::Call(c, "OnPointerUp", [&] { c->OnPointerUp(e); }); break;
         case Call::Click:
-            c->OnPointerClick(e);
+            engine::ScriptGuard::Call(c, "OnPointerClick", [&] { c->OnPointerClick(e); });
             // Widgets mark a click they act on; any other taker counts as acting.
             if (!dynamic_cast<Selectable*>(c)) e.used = true;
             break;
-        case Call::BeginDrag: c->OnBeginDrag(e); break;
-        case Call::Drag: c->OnDrag(e); break;
-        case Call::EndDrag: c->OnEndDrag(e); break;
+        case Call::BeginDrag: engine::ScriptGuard::Call(c, "OnBeginDrag", [&] { c->OnBeginDrag(e); }); break;
+        case Call::Drag: engine::ScriptGuard::Call(c, "OnDrag", [&] { c->OnDrag(e); }); break;
+        case Call::EndDrag: engine::ScriptGuard::Call(c, "OnEndDrag", [&] { c->OnEndDrag(e); }); break;
         }
     }
     return handled;
@@ -333,7 +334,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 screen) {
             engine::Component* c = drag->components()[i].get();
             if (auto* f = dynamic_cast<PointerEventFilter*>(c);
                 f && c->isActiveAndEnabled() && (HandledPointerEvents(*c) & PointerEvents::Drag))
-                f->OnInitializePotentialDrag(st->data);
+                engine::ScriptGuard::Call(c, "OnInitializePotentialDrag", [&] { f->OnInitializePotentialDrag(st->data); });
         }
 }
 

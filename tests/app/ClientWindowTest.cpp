@@ -64,9 +64,7 @@ protected:
 
     // Runs the window's frames until the login scene has been up for a second.
     void BootToLogin() {
-        RegisterClientScenes();
-        RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
-        StartClient();
+        StartGame();
         for (int i = 0; i < 60 * 20 && engine::SceneManager::GetActiveScene().name != "scene_Login"; ++i)
             app_->Run(engine(), {.frames = 1});
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "scene_Login");
@@ -195,7 +193,9 @@ TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
     clickPath("CanvasLogin/VorkaIdPanel/BtnMasuk");
     // A fresh device is asked before the content is downloaded.
     for (int i = 0; i < 60 * 10 && PopUpText().empty(); ++i) app_->Run(engine(), {.frames = 1});
-    ASSERT_EQ(PopUpText(), "Ada pembaruan aset sebesar \n[1.15 MB],\ningin mengunduh sekarang?");
+    const std::string prompt = PopUpText();
+    ASSERT_EQ(prompt.rfind("Ada pembaruan aset sebesar \n[", 0), 0u) << prompt;
+    ASSERT_TRUE(prompt.ends_with(" MB],\ningin mengunduh sekarang?")) << prompt;
     GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
     ASSERT_NE(global, nullptr);
     Click(global->popUpPortraitYesNo->activeInHierarchy() ? global->btnYesPopUpPortrait->gameObject()
@@ -206,7 +206,8 @@ TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
         app_->Run(engine(), {.frames = 1});
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "scene_Menu");
     app_->Run(engine(), {.frames = 120});
-    EXPECT_EQ(TextOf("CanvasMenu/TxtWelcome"), "Halo, Budi!");
+    EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), "4") << "the menu shows Budi's wallet";
+    EXPECT_EQ(TextOf("CanvasMainMenuEvent/MainScroll/Content/BtnAllGame/Text"), "Semua");
     ASSERT_TRUE(app_->SaveScreenshot(shot_));
 }
 

@@ -7,6 +7,7 @@
 
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/global/ItemIconReferenceManager.hpp"
+#include "client/login/LoginSceneManager.hpp"
 #include "client/models/AddressLocationGame.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/DataCenter.hpp"
@@ -143,9 +144,13 @@ TEST_F(ContentLocationsTest, TheNamePromptSetsTheNameAndReleasesItself) {
     Step();
     EXPECT_FALSE(Shown(kPrompt));
     EXPECT_EQ(content::TemplateCatalog::Main().LiveInstanceCount(), live - 1) << "given back to the catalogue";
-    GlobalScriptScene::Instance->IsActiveCanvasPopup();
-    ASSERT_TRUE(EnterMenu());
-    EXPECT_EQ(TextOf("CanvasMenu/TxtWelcome"), "Halo, Naga Emas!");
+    // The server keeps it: the next sign-in brings it back.
+    std::optional<backend::LoginResult> again;
+    localBackend()->LoginWithCustomID({.customId = "NW78IJ", .infoRequestParameters = LoginSceneManager::CombinedInfoParams()},
+                                      [&](const backend::LoginResult& r) { again = r; }, [](const backend::BackendError&) {});
+    ASSERT_TRUE(RunUntil([&] { return again.has_value(); }, 10));
+    ASSERT_TRUE(again->infoResultPayload.playerProfile);
+    EXPECT_EQ(again->infoResultPayload.playerProfile->displayName, "Naga Emas");
 }
 
 TEST_F(ContentLocationsTest, ATakenNameOrAServerErrorKeepsThePromptOpenAndUsable) {

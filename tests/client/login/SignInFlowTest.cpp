@@ -120,7 +120,7 @@ TEST_F(SignInFlowTest, AnExistingPlayerEntersTheMenuWithTheVoucherCatalogue) {
     EXPECT_EQ(DataCenter::catalogVoucher->begin()->first, "voucher_pulsa_10k") << "in catalogue order";
     EXPECT_FALSE(TemporaryData::IsNewUser);
     EXPECT_FALSE(FunctionCalled(*localBackend(), "NewPlayerInitialization"));
-    EXPECT_EQ(TextOf("CanvasMenu/TxtWelcome"), "Halo, Budi!");
+    EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), "4") << "the menu shows Budi's wallet";
 }
 
 TEST_F(SignInFlowTest, TheStoredSignInRepeatsOnTheNextStart) {

@@ -136,7 +136,7 @@ TEST_F(SignInPlayerTest, TheMenuIsReachedThroughTheLoadingSceneAndLiftsTheCurtai
     EXPECT_TRUE(GlobalScriptScene::Instance->IsActiveLoadingObject()) << "still down before 1 s";
     RunFor(1.0);
     EXPECT_FALSE(GlobalScriptScene::Instance->IsActiveLoadingObject());
-    EXPECT_EQ(TextOf("CanvasMenu/TxtWelcome"), "Halo, Budi!");
+    EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), "4") << "the menu shows Budi's wallet";
 }
 
 // Every demo player's data reads into its records, and holds no key the sign-in does not know.

@@ -6,6 +6,9 @@
 #include "client/ads/AppLovinManager.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
+#include "client/match/MatchResultDuelManager.hpp"
+#include "client/match/MatchResultRumbleManager.hpp"
+#include "client/models/DataCenter.hpp"
 #include "client/match/PauseManager.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/audio/AudioRecorder.hpp"
@@ -14,7 +17,10 @@
 #include "platform/engine/Screen.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/render/Animation.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Text.hpp"
+#include "tests/support/backend/FakeBackendClient.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 using audio::AudioRecorder;
@@ -100,10 +106,19 @@ struct CompetitiveCase {
     MODE_EVENT mode;
     const char* propertyType;
     bool portrait;
-    const char* screen;
+    bool duel;  // the duel screen, else the rumble one
 };
 
-class CompetitiveEndTest : public MatchFlowTest, public ::testing::WithParamInterface<CompetitiveCase> {};
+class CompetitiveEndTest : public MatchFlowTest, public ::testing::WithParamInterface<CompetitiveCase> {
+protected:
+    void SetUp() override {
+        // The registration stays unanswered: only the end sequence is watched here.
+        backend_.SetUnscripted(testing_support::FakeBackendClient::Unscripted::Hold);
+        backend_.Install();
+        DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete = true;
+    }
+    testing_support::FakeBackendClient backend_;
+};
 
 TEST_P(CompetitiveEndTest, TheScreenLoadsAtOnceAndShowsTwoSecondsAfterItLoaded) {
     const CompetitiveCase& c = GetParam();
@@ -115,21 +130,28 @@ TEST_P(CompetitiveEndTest, TheScreenLoadsAtOnceAndShowsTwoSecondsAfterItLoaded) 
     ASSERT_TRUE(RunUntil([] { return TestGameManager::IsGameOver; }));
     ASSERT_TRUE(RunUntil([] { return Find("CanvasResult") != nullptr; }, 10)) << "loaded at once";
     const float loadedAt = engine::Time::time();
-    EXPECT_TRUE(StandInResultScreen::shown.empty());
+    auto* screen = engine::GameObject::FindObjectOfType<MatchResultManager>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isShowUIResult());
     ASSERT_TRUE(RunUntilResult());
-    EXPECT_EQ(StandInResultScreen::shown.back().screen, c.screen);
-    EXPECT_NEAR(StandInResultScreen::shown.back().gameTime - loadedAt, 2.0f, 0.05f);
-    EXPECT_EQ(StandInResultScreen::shown.back().score, 7);
-    EXPECT_EQ(StandInResultScreen::shown.size(), 1u);
+    EXPECT_EQ(ResultScreen(), screen);
+    EXPECT_NEAR(engine::Time::time() - loadedAt, 2.0f, 0.05f);
+    EXPECT_EQ(dynamic_cast<MatchResultDuelManager*>(screen) != nullptr, c.duel);
+    EXPECT_EQ(dynamic_cast<MatchResultRumbleManager*>(screen) != nullptr, !c.duel);
+    const ui::Canvas* canvas = screen->GetComponent<ui::Canvas>();
+    EXPECT_TRUE(canvas->enabled()) << "hidden until shown";
+    EXPECT_EQ(canvas->referenceResolution.x < canvas->referenceResolution.y, c.portrait);
+    EXPECT_EQ(screen->scoreTemp, 7);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<MatchResultManager>().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, CompetitiveEndTest,
-    ::testing::Values(CompetitiveCase{MODE_EVENT::matchmaking, "DUEL", true, "prfGame_matchResDuelVerti"},
-                      CompetitiveCase{MODE_EVENT::leaderboard, "RUMBLE", false, "prfGame_matchResRumbleHori"},
-                      CompetitiveCase{MODE_EVENT::challenge, "DUEL", false, "prfGame_matchResDuelHori"},
-                      // A tier of another type still registers its score.
-                      CompetitiveCase{MODE_EVENT::challenge, "PRACTICE", true, "prfGame_matchResDuelVerti"}));
+    ::testing::Values(CompetitiveCase{MODE_EVENT::matchmaking, "DUEL", true, true},
+                      CompetitiveCase{MODE_EVENT::leaderboard, "RUMBLE", false, false},
+                      CompetitiveCase{MODE_EVENT::challenge, "DUEL", false, true},
+                      // A tier of another type still registers its score, as a duel.
+                      CompetitiveCase{MODE_EVENT::challenge, "PRACTICE", true, true}));
 
 TEST_F(MatchFlowTest, AMissionMatchOpensTheMissionResultAfterItsWait) {
     TestGameManager::settings.tuning.timeGameDuration = 2;

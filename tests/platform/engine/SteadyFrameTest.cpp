@@ -49,6 +49,7 @@ public:
 class SteadyFrameTest : public testing_support::EngineTest {};
 
 TEST_F(SteadyFrameTest, ABusySteadyFrameDoesNotAllocate) {
+    if (!engine::Routine::FramesArePooled()) GTEST_SKIP() << "routine frames use plain new under the sanitizers";
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<engine::Camera>();

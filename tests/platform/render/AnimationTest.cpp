@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,29 @@ TEST_F(AnimationTest, EventsFireAtTheirTimesAndNotWhileInactive) {
     Frames(20, 0.1);
     EXPECT_EQ(flags->calls.size(), 1u);
     EXPECT_FALSE(anim->Play("countdown")) << "an inactive animation does not play";
+}
+
+// An event receiver that throws is a script fault: the next receiver and the
+// other objects' animations of the same step still run.
+TEST_F(AnimationTest, AThrowingEventReceiverIsAScriptFault) {
+    class Throws : public engine::Component {
+    public:
+        Throws() {
+            DefineInvokable("EventPlayGo", [] { throw std::runtime_error("receiver"); });
+        }
+    };
+    std::vector<Flags*> flags;
+    for (const char* name : {"first", "second"}) {
+        auto* go = GameObject::Create(name);
+        go->AddComponent<Throws>();
+        flags.push_back(go->AddComponent<Flags>());
+        go->AddComponent<Animation>()->AddClip(AnimationClip{.name = "go", .length = 0.2f, .events = {{0.1f, "EventPlayGo"}}});
+        go->GetComponent<Animation>()->Play("go");
+    }
+    testing_support::LogCapture log;
+    Frames(3, 0.1);
+    EXPECT_EQ(log.Count("animation event 'EventPlayGo': receiver"), 2);
+    for (Flags* f : flags) EXPECT_EQ(f->calls, std::vector<std::string>{"EventPlayGo"});
 }
 
 TEST_F(AnimationTest, EnablingPlaysTheDefaultClipAutomatically) {

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/UIObject.hpp"
 #include "tests/platform/ui/UITestSupport.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -357,6 +359,24 @@ TEST_F(UiEventSystem, FindByPathAndText) {
     EXPECT_EQ(EventSystem::FindByPath("Canvas/Panel/BtnOK", true), button->gameObject());
     EXPECT_EQ(EventSystem::FindText("Saldo"), nullptr);
     EXPECT_FALSE(EventSystem::ClickPath("Canvas/Panel/BtnOK"));
+}
+
+// A pointer handler that throws is a script fault: logged, and the button
+// beside it on the same object still gets its press and click.
+class ThrowsOnDown : public engine::Component {
+public:
+    void OnPointerDown(engine::PointerEventData&) override { throw std::runtime_error("bad handler"); }
+};
+
+TEST_F(UiEventSystem, AThrowingPointerHandlerIsAScriptFaultAndTheOthersStillRun) {
+    ui::Canvas* canvas = ui::CreateCanvas("Canvas");
+    int clicks = 0;
+    ui::Button* button = AddButton("Btn", canvas->transform(), {.sizeDelta = {200, 100}}, &clicks);
+    button->gameObject()->AddComponent<ThrowsOnDown>();
+    testing_support::LogCapture log;
+    EXPECT_TRUE(EventSystem::Click(button->gameObject()));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(log.Contains("ThrowsOnDown at Canvas/Btn, OnPointerDown: bad handler"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "client/login/ClientScenes.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/MatchArea.hpp"
+#include "client/match/MatchResultManager.hpp"
 #include "client/models/AddressLocationGame.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -64,7 +65,12 @@ bool MatchTest::RunUntilPlaying(int maxFrames) {
 
 bool MatchTest::RunUntilResult(int maxFrames) {
     const size_t before = StandInResultScreen::shown.size();
-    return RunUntil([before] { return StandInResultScreen::shown.size() > before; }, maxFrames);
+    return RunUntil([before] { return StandInResultScreen::shown.size() > before || ResultScreen(); }, maxFrames);
+}
+
+MatchResultManager* MatchTest::ResultScreen() {
+    auto* screen = engine::GameObject::FindObjectOfType<MatchResultManager>();
+    return screen && screen->isShowUIResult() ? screen : nullptr;
 }
 
 GameScoreManagerPVP* MatchTest::Score() { return GameScoreManagerPVP::Instance.Get(); }

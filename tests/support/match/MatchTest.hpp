@@ -19,6 +19,7 @@
 #include "tests/support/match/TestGame.hpp"
 
 class GameScoreManagerPVP;
+class MatchResultManager;
 class GlobalScriptScene;
 
 namespace testing_support {
@@ -37,7 +38,8 @@ protected:
                     const std::string& scene = kTestGameScene);
     /// Until the manager's state is ON_GAME.
     bool RunUntilPlaying(int maxFrames = 1000);
-    /// Until a result screen has shown its score.
+    /// Until a result screen has shown its score (a stand-in's record, or a
+    /// competitive screen shown by the end sequence).
     bool RunUntilResult(int maxFrames = 5000);
     void Frames(int count) { ClientTest::Frames(count, kFrame); }
     void RunFor(double seconds) { ClientTest::RunFor(seconds, kFrame); }
@@ -47,6 +49,8 @@ protected:
 
     static TestGameManager* Manager() { return TestGameManager::Instance.Get(); }
     static GameScoreManagerPVP* Score();
+    /// The competitive result screen once the end sequence has shown it; else null.
+    static MatchResultManager* ResultScreen();
     static GlobalScriptScene* Global();
     static std::string Scene();
 };

@@ -211,7 +211,10 @@ void RegisterTestGame(bool standInResults) {
     content::SceneCatalog::Main().RegisterScene(kTestGameScene, BuildTestGame);
     content::ContentCatalog::Main().RegisterDataAsset(kTestGameIcon, content::SpriteRef{kTestGameIcon});
     if (!standInResults) return;
-    for (const std::string& key : ResultTemplateKeys()) content::TemplateCatalog::Main().RegisterTemplate(key, StandInResult(key));
+    // The duel and rumble screens are the real ones (RegisterMatchArea).
+    for (const std::string& key : ResultTemplateKeys())
+        if (key.find("Practice") != std::string::npos || key.find("GameTask") != std::string::npos)
+            content::TemplateCatalog::Main().RegisterTemplate(key, StandInResult(key));
 }
 
 } // namespace testing_support

@@ -110,7 +110,7 @@ public:
 const std::vector<std::string>& ResultTemplateKeys();
 
 /// Registers the test game's scene (kTestGameScene), its icon and, with
-/// `standInResults`, the stand-in result screens under the eight result keys.
+/// `standInResults`, the stand-in practice and mission result screens.
 void RegisterTestGame(bool standInResults = true);
 
 } // namespace testing_support

@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers every menu screen uses: the click sound, binding a widget
+// event to a member of a live component (skipped once it is destroyed), and
+// invoking the release broadcast before the menu is left.
+#include <functional>
+#include <utility>
+
+#include "platform/engine/Object.hpp"
+#include "platform/ui/Event.hpp"
+
+namespace menu {
+
+/// The standard click of the run-wide service object, when it exists.
+void Click();
+/// Runs MenuSceneV2Manager::DReleaseReferenceMenu when it has subscribers.
+void ReleaseMenuReferences();
+
+/// Wires `event` (a template's listener) to `action` on `target`.
+template <class T, class Action, class... Args>
+void Bind(ui::Event<Args...>& event, T* target, Action action) {
+    engine::Handle<T> handle(target);
+    event.AddPersistentListener(target, [handle, action](Args... args) {
+        if (T* live = handle.Get()) std::invoke(action, live, args...);
+    });
+}
+
+} // namespace menu

@@ -1,0 +1,88 @@
+#include "client/menu/MenuContent.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "client/behaviour/CurrencyRewardTemplates.hpp"
+#include "client/menu/MenuSceneBuilder.hpp"
+#include "client/menu/MenuSceneV2Manager.hpp"
+#include "client/menu/event/EventPropertyDuelDisplayer.hpp"
+#include "client/menu/event/MenuMainGameManager.hpp"
+#include "client/menu/profile/ProfileIconInitializer.hpp"
+#include "client/menu/event/EventTemplates.hpp"
+#include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/onboarding/OnBoardingTemplates.hpp"
+#include "client/menu/popup/PopupTemplates.hpp"
+#include "client/models/AddressLocationMenu.hpp"
+#include "client/models/AvatarProfileContent.hpp"
+#include "client/models/CONSTANT_VARIABLE.hpp"
+#include "client/models/DataCenter.hpp"
+#include "client/models/ItemProfileContent.hpp"
+#include "platform/content/ContentCatalog.hpp"
+#include "platform/content/SceneCatalog.hpp"
+#include "platform/content/TemplateCatalog.hpp"
+
+namespace {
+
+// The demo title's artwork; pictures are named by their keys.
+void RegisterDemoAssets(content::ContentCatalog& assets) {
+    for (const char* event : {"ev1", "ev2"})
+        assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
+                                                            .bannerGameDetail = {"bannerGame_JewelCatch"}});
+    for (int code = 0; code <= 6; ++code) {
+        assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
+                                 AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});
+        ItemProfileContent frame;
+        frame.itemName = "Bingkai " + std::to_string(code);
+        frame.itemCode = code;
+        frame.itemIcon = {"frame_" + std::to_string(code)};
+        assets.RegisterDataAsset(DataCenter::GetFrameProfileID(code), frame);
+    }
+}
+
+} // namespace
+
+void RegisterMenuContent() {
+    content::SceneCatalog::Main().RegisterScene(CONSTANT_VARIABLE::MENU_SCENE, BuildMenuScene);
+    content::TemplateCatalog& templates = content::TemplateCatalog::Main();
+    RegisterEventTemplates(templates);
+    RegisterOnBoardingTemplates(templates);
+    RegisterPopupTemplates(templates);
+    RegisterDemoAssets(content::ContentCatalog::Main());
+    ResolveMenuLocations();
+}
+
+void ResolveMenuLocations() {
+    using Slot = std::optional<content::ResourceLocation>;
+    const std::pair<Slot*, const char*> slots[] = {
+        {&AddressLocationMenu::locCanvasOnboarding, kOnBoardingCanvasKey},
+        {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
+        {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
+        {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
+        {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
+        {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
+        {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
+        {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
+        {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
+        {&AddressLocationMenu::locUpDownProfile, "prfMenProf_canvasProfile"},
+        {&AddressLocationMenu::locPrefabTicketSilver, CurrencyRewardTemplateKey(CURRENCY::TS)},
+        {&AddressLocationMenu::locPrefabTicketGolden, CurrencyRewardTemplateKey(CURRENCY::TG)},
+        {&AddressLocationMenu::locPrefabTicketPlatinum, CurrencyRewardTemplateKey(CURRENCY::TP)},
+        {&AddressLocationMenu::locPrefabZeltoCoin, CurrencyRewardTemplateKey(CURRENCY::MC)},
+    };
+    const content::TemplateCatalog& templates = content::TemplateCatalog::Main();
+    for (const auto& [slot, key] : slots) {
+        if (templates.HasTemplate(key)) *slot = content::ResourceLocation{key, key, "GameObject"};
+        else slot->reset();
+    }
+}
+
+void ResetMenuForTests() {
+    MenuSceneV2Manager::DRefreshCurrencyUI.Clear();
+    MenuSceneV2Manager::DReleaseReferenceMenu.Clear();
+    ProfileIconInitializer::DRefreshProfileUI.Clear();
+    EventPropertyDuelDisplayer::_exitSceneAction = nullptr;
+    MenuMainGameManager::directOpenGameAll = false;
+}

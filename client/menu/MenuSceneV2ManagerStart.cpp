@@ -1,0 +1,69 @@
+// The menu controller's start-up chain, opening routine and scene exits.
+#include "client/menu/MenuSceneV2Manager.hpp"
+
+#include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/menu/MenuActions.hpp"
+#include "client/menu/MenuTemplateLoader.hpp"
+#include "client/models/AddressLocationMenu.hpp"
+#include "client/models/CONSTANT_VARIABLE.hpp"
+#include "client/models/DataCenter.hpp"
+#include "client/models/TemporaryData.hpp"
+#include "platform/engine/Screen.hpp"
+
+namespace {
+
+// Starts a creation and reports when it has ended, either way.
+struct CreationWait {
+    std::shared_ptr<bool> done = std::make_shared<bool>(false);
+
+    void Start(const std::optional<content::ResourceLocation>& location, engine::Transform* parent) {
+        MenuTemplateLoader::Create(
+            location, parent, [d = done](engine::GameObject*) { *d = true; }, [d = done] { *d = true; });
+    }
+    bool Done() const { return *done; }
+};
+
+} // namespace
+
+engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
+    // The insufficient-ticket pop-up of the event pages leads to the slot machine.
+    engine::Handle<MenuSceneV2Manager> self(this);
+    InsufficientTicketDisplayer::_exitSceneAction = [self] {
+        if (self) self->BtnAction_SlotGame();
+    };
+    // Matches, the slot machine and the content download keep the screen awake.
+    _flag = false;
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+    co_await engine::WaitForSeconds(0.1f);
+
+    if (!DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete) {
+        CreationWait tour;
+        tour.Start(AddressLocationMenu::locCanvasOnboarding, nullptr);
+        // A named wait: temporaries holding captures do not outlive a suspension safely.
+        engine::WaitUntil created([tour] { return tour.Done(); });
+        co_await created;
+    }
+
+    engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+    TemporaryData::eventPropertyOnScore.isPortrait = true;
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->PlayAudioMusic();
+    CheckingPushNotifRegistration();
+    StartCoroutine(EnumOpening());
+}
+
+engine::Routine MenuSceneV2Manager::EnumOpening() {
+    co_await engine::WaitForSeconds(1.0f);
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->CloseLoadingScreen();
+    // A player created at this sign-in gets no interstitial and no banner on this visit.
+    if (TemporaryData::IsNewUser) co_return;
+}
+
+void MenuSceneV2Manager::BtnAction_SlotGame() {
+    if (_flag) return;
+    _flag = true;
+    menu::Click();
+    menu::ReleaseMenuReferences();
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get())
+        global->OpenLoadingScreen(CONSTANT_VARIABLE::SLOT_SCENE, true);
+}
