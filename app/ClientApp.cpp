@@ -73,7 +73,7 @@ std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
         engine::Log::Error("zelto: the local backend cannot start: " + error);
         return nullptr;
     }
-    local->Install();
+    InstallLocalBackend(*local);
     return local;
 }
 
@@ -82,6 +82,15 @@ std::unique_ptr<net::DeepLinkSocket> OpenDeepLinkDoor() {
     auto socket = std::make_unique<net::DeepLinkSocket>();
     if (socket->Listen(engine::Application::persistentDataPath())) socket->StartPolling();
     return socket;
+}
+
+// The browser sign-in's token requests go through the HTTP client.
+FormPost HttpFormPost() {
+    return [](const std::string& url, const FormFields& fields, std::function<void(const FormPostResponse&)> done) {
+        net::HttpClient::Main().PostForm(url, fields, [done = std::move(done)](const net::HttpResponse& r) {
+            done({.status = static_cast<int>(r.statusCode), .body = r.body, .error = r.IsSuccess() ? "" : r.ErrorText()});
+        });
+    };
 }
 
 void StartGame(const CommandLine& options) {
@@ -162,6 +171,7 @@ int RunDesktop(const CommandLine& options) {
 } // namespace
 
 void StartGame() {
+    GoogleAuth::SetTransport(HttpFormPost());
     RegisterClientScenes();
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
@@ -171,6 +181,11 @@ void StartGame() {
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     StartClient();
+}
+
+void InstallLocalBackend(backend::LocalBackend& local) {
+    local.Install();
+    if (const std::string base = local.WebBaseUrl(); !base.empty()) GoogleAuth::UseLocalEndpoints(base);
 }
 
 void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson) {

@@ -38,7 +38,10 @@ LocalWebResponse ServeFile(const std::filesystem::path& folder, const std::strin
 
 } // namespace
 
-void RegisterWebEndpoints(LocalBackend& backend) { RegisterContentEndpoints(backend); }
+void RegisterWebEndpoints(LocalBackend& backend) {
+    RegisterContentEndpoints(backend);
+    RegisterGoogleEndpoints(backend);
+}
 
 void RegisterContentEndpoints(LocalBackend& backend) {
     backend.RegisterWebEndpoint("POST", "/LogAssetError", [](LocalBackend::Impl& state, const LocalWebRequest& request) {

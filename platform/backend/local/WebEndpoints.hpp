@@ -13,4 +13,9 @@ void RegisterWebEndpoints(LocalBackend& backend);
 /// and the content host over HTTP: /content/<file> serves <content>/bundles/<file>.
 void RegisterContentEndpoints(LocalBackend& backend);
 
+/// The browser sign-in's stand-ins for Google: the consent page at
+/// /o/oauth2/v2/auth, which answers the app through its deep links, and the
+/// token endpoint at /token (code and refresh grants, PKCE checked).
+void RegisterGoogleEndpoints(LocalBackend& backend);
+
 } // namespace backend

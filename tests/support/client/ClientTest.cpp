@@ -37,7 +37,7 @@ bool ClientTest::Boot(ContentCache cache) {
         ADD_FAILURE() << "the local backend did not open: " << error;
         return false;
     }
-    local_->Install();
+    InstallLocalBackend(*local_);
     std::string pattern = (std::filesystem::temp_directory_path() / "zelto-client-test-XXXXXX").string();
     cacheDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
     content::ContentCatalog::Main().cache().SetFolder(cacheDir_ + "/content-cache");
