@@ -123,9 +123,9 @@ engine::Routine ProfileIconInitializer::EnumDownloadPhoto() {
         if (!ok) engine::Log::Debug("ProfileIconInitializer: no photo to download (" + error + ")");
         *answer = ok ? 1 : -1;
     });
-    // A named wait: the lambda's copy must live in the frame across the suspension.
-    engine::WaitUntil answered([answer] { return *answer != 0; });
-    co_await answered;
+    // Owning captures: the predicate is passed by name.
+    auto answered = [answer] { return *answer != 0; };
+    co_await engine::WaitUntil(answered);
     _download = {};
     if (*answer < 0) {
         LoadAvatarProfile();
