@@ -254,4 +254,5 @@ void ResetForTests() {
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
     ResetMenuForTests();
+    ItemIconReferenceManager::Instance.Reset();
 }
