@@ -1,4 +1,5 @@
 #include "app/ClientApp.hpp"
+#include "app/HttpImageFetcher.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -180,6 +181,7 @@ void StartGame() {
     RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
+    InstallHttpImageFetcher();
     StartClient();
 }
 

@@ -40,7 +40,7 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
     if (!DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete) {
         CreationWait tour;
         tour.Start(AddressLocationMenu::locCanvasOnboarding, nullptr);
-        // Owning captures: the predicate is passed by name.
+        // Named: a lambda that owns its captures must not be built inside the co_await.
         auto created = [tour] { return tour.Done(); };
         co_await engine::WaitUntil(created);
     }

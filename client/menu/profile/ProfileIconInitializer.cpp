@@ -123,7 +123,7 @@ engine::Routine ProfileIconInitializer::EnumDownloadPhoto() {
         if (!ok) engine::Log::Debug("ProfileIconInitializer: no photo to download (" + error + ")");
         *answer = ok ? 1 : -1;
     });
-    // Owning captures: the predicate is passed by name.
+    // Named: a lambda that owns its captures must not be built inside the co_await.
     auto answered = [answer] { return *answer != 0; };
     co_await engine::WaitUntil(answered);
     _download = {};
