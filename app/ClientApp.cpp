@@ -23,6 +23,9 @@
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/global/ItemIconReferenceManager.hpp"
+#include "client/login/LoginBackgroundTemplate.hpp"
+#include "client/menu/profile/UpdateDisplayName.hpp"
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
@@ -175,6 +178,9 @@ void StartGame() {
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    RegisterItemIconTemplate(content::TemplateCatalog::Main());
+    RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
+    RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
     InstallHttpImageFetcher();
@@ -253,4 +259,5 @@ void ResetForTests() {
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
     ResetMenuForTests();
+    ItemIconReferenceManager::Instance.Reset();
 }
