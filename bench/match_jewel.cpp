@@ -13,16 +13,15 @@
 #include "client/games/catch/CatchGame.hpp"
 #include "client/games/catch/CatchGamePool.hpp"
 #include "client/games/catch/CatchManager.hpp"
-#include "client/games/catch/CatchGameSingleton.hpp"
 #include "client/match/AbilityManager.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
-#include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "tests/app/CatchPlayer.hpp"
 #include "tests/support/allocations/AllocationCounter.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
@@ -55,33 +54,12 @@ public:
     /// The player: the finger stays down and follows the lowest falling jewel.
     void Play(int frame) {
         ui::EventSystem* events = ui::EventSystem::current();
-        engine::Camera* cam = engine::Camera::main();
-        CatchGameSingleton* settings = CatchGameSingleton::Instance.Get();
-        CatchGamePool* pool = CatchGamePool::instance.Get();
-        if (!events || !cam || !settings || !pool) return;
-        const engine::Vector3 tray = settings->nampanTransform->position();
-        if (!fingerDown_) {
-            // On the character, clear of the power-up button.
-            const engine::Vector3 at = cam->WorldToScreenPoint(tray + engine::Vector3{0.0f, 1.2f, 0.0f});
-            finger_ = {at.x, at.y};
-            events->PointerDown(0, finger_);
-            fingerDown_ = true;
-        }
-        float targetX = tray.x, lowest = 1e9f;
-        engine::Transform* falling = pool->jewelActiveParent.Get();
-        for (int i = 0; i < falling->childCount(); ++i) {
-            engine::Transform* jewel = falling->GetChild(i);
-            if (!jewel->gameObject()->activeSelf()) continue;
-            const engine::Vector3 p = jewel->position();
-            if (p.y > -3.0f && p.y < lowest) {
-                lowest = p.y;
-                targetX = p.x;
-            }
-        }
-        const float step = std::clamp(targetX - tray.x, -0.12f, 0.12f);  // a finger moves, it does not jump
-        const engine::Vector3 to = cam->WorldToScreenPoint({tray.x + step, tray.y, 0.0f});
-        finger_.x = to.x;
-        events->PointerMove(0, finger_);
+        const auto finger = testing_support::CatchPlayer::Finger();
+        if (!events || !finger) return;
+        finger_ = *finger;
+        if (fingerDown_) events->PointerMove(0, finger_);
+        else events->PointerDown(0, finger_);
+        fingerDown_ = true;
         if (frame == 20 * 60)
             if (auto* ability = engine::GameObject::FindObjectOfType<AbilityManager>()) ability->BtnAction_activeAbility();
     }

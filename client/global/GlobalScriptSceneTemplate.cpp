@@ -89,7 +89,7 @@ engine::Prefab GlobalScriptScene::Template() {
         ui::Canvas* curtain = ui::CreateCanvas("CanvasLoading", root->transform(),
                                                {.sortingOrder = kCurtainSortingOrder, .active = false});
         ui::CreateImage("Curtain", curtain->transform(), RectSpec::Stretch(), {.color = Color::FromBytes(18, 22, 48)});
-        ui::CreateText("TxtLoading", curtain->transform(), {.sizeDelta = {600, 80}}, {.text = "Loading...", .fontSize = 40});
+        ui::CreateText("TxtLoading", curtain->transform(), {.sizeDelta = {600, 80}}, {.text = "Memuat...", .fontSize = 40});
         auto* anime = curtain->gameObject()->AddComponent<render::Animation>();
         anime->playAutomatically = false;
         anime->useUnscaledTime = true;

@@ -14,6 +14,7 @@
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/menu/MenuSceneV2Manager.hpp"
 #include "client/menu/lottery/LotteryKeyDisplayer.hpp"
+#include "client/menu/onboarding/OnBoardingGameManager.hpp"
 #include "client/menu/profile/ProfileAvatarFrameSelfLoader.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -310,7 +311,14 @@ void MatchResultManager::SpawnOnBoardingGame() {
     if (OnBoardingComplete()) return;
     const char* key = Match().isPortrait ? ONBOARDING_VERTI : ONBOARDING_HORI;
     auto handle = content::TemplateCatalog::Main().InstantiateAsync(key);
-    OnMatchTemplate(handle, this, key, MatchTemplateNeed::Optional, [](engine::GameObject*) {});
+    engine::Handle<MatchResultManager> self(this);
+    OnMatchTemplate(handle, this, key, MatchTemplateNeed::Optional, [self](engine::GameObject* guide) {
+        OnBoardingGameManager* manager = guide ? guide->GetComponentInChildren<OnBoardingGameManager>() : nullptr;
+        if (!manager) return;
+        manager->backToMenu = [self] {
+            if (self) self->ExitSceneGame(CONSTANT_VARIABLE::MENU_SCENE);
+        };
+    });
 }
 
 std::string MatchResultManager::AnalyticSource() {

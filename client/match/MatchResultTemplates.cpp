@@ -16,6 +16,7 @@
 #include "platform/render/Animation.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/HorizontalLayoutGroup.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/UIObject.hpp"
 
@@ -51,10 +52,10 @@ struct Layout {
 };
 
 const Layout& LayoutOf(bool portrait) {
-    static const Layout kPortrait{.column = 0, .header = 520, .prize = 410, .title = 290,
-                                  .own = {-170, 40}, .other = {170, 40}, .friendStatus = {170, -190},
-                                  .countdown = {0, -310}, .wait = {0, -420}, .popupWin = {0, -420},
-                                  .down = {0, -510}, .close = {0, -595}, .lottery = {0, -310}};
+    static const Layout kPortrait{.column = 0, .header = 540, .prize = 430, .title = 300,
+                                  .own = {-170, 20}, .other = {170, 20}, .friendStatus = {170, -205},
+                                  .countdown = {0, -300}, .wait = {0, -395}, .popupWin = {0, -395},
+                                  .down = {0, -505}, .close = {0, -600}, .lottery = {0, -300}};
     static const Layout kLandscape{.column = -400, .header = 290, .prize = 160, .title = 40,
                                    .own = {-20, 110}, .other = {330, 110}, .friendStatus = {330, -100},
                                    .countdown = {155, -210}, .wait = {155, -240}, .popupWin = {-400, -90},
@@ -129,13 +130,19 @@ void Navigation(MatchResultManager& screen, Transform* parent, bool portrait) {
                                                                 .sizeDelta = {700, 110}, .active = false});
     screen.downPanel = down;
     GameObject* play = ui::CreateUIObject("PanelButtonPlay", down->transform(), {.sizeDelta = {700, 110}, .active = false});
+    // Centred: the platinum button shows only where platinum tickets are sold.
+    auto* row = play->AddComponent<ui::HorizontalLayoutGroup>();
+    row->spacing = 20;
+    row->childAlignment = ui::TextAnchor::MiddleCenter;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
     screen.panelButtonPlay = play;
-    ui::Button* tg = Button("BtnPlayTG", play->transform(), {-175, 0}, {340, 110}, kGold, "Main lagi", 20);
+    ui::Button* tg = Button("BtnPlayTG", play->transform(), {-175, 0}, {340, 110}, kGold, "Main lagi", 24);
     tg->onClick.AddPersistentListener(&screen, [self] {
         if (self) self->BtnAction_PlayTicket("TG");
     });
     screen.txtTicketTG = tg->GetComponentInChildren<ui::Text>(true);
-    ui::Button* tp = Button("BtnPlayTP", play->transform(), {175, 0}, {340, 110}, Color::FromBytes(190, 220, 255), "Main lagi", 20);
+    ui::Button* tp = Button("BtnPlayTP", play->transform(), {175, 0}, {340, 110}, Color::FromBytes(190, 220, 255), "Main lagi", 24);
     tp->onClick.AddPersistentListener(&screen, [self] {
         if (self) self->BtnAction_PlayTicket("TP");
     });

@@ -16,6 +16,7 @@
 #include "client/menu/event/MenuMainGameManager.hpp"
 #include "client/menu/onboarding/OnBoardingButton.hpp"
 #include "client/menu/profile/ProfileIconInitializer.hpp"
+#include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RawImage.hpp"
@@ -104,7 +105,10 @@ void BuildCurrencyBar(Transform* header, MenuUIConnector* connector) {
         {CURRENCY::TS, "TxtSilver"}, {CURRENCY::TG, "TxtGolden"}, {CURRENCY::TP, "TxtPlatinum"}, {CURRENCY::MC, "TxtCoin"}};
     float x = -195;
     for (const auto& [currency, name] : counters) {
-        ui::Text* text = ui::CreateText(name, bar->transform(), {.anchoredPosition = {x, 0}, .sizeDelta = {125, 70}},
+        // Each count after its currency's badge, so that the numbers say what they count.
+        ui::CreateText(std::string(name) + "Icon", bar->transform(), {.anchoredPosition = {x - 42, 0}, .sizeDelta = {44, 70}},
+                       {.text = DataCenter::GetFormatStringCurrency(currency, "", 40).substr(1), .fontSize = 28});
+        ui::Text* text = ui::CreateText(name, bar->transform(), {.anchoredPosition = {x + 20, 0}, .sizeDelta = {85, 70}},
                                         {.fontSize = 28});
         auto* counter = text->gameObject()->AddComponent<CurrencyUIDisplayer>();
         counter->txtCurrency = text;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,7 +15,10 @@
 #include "client/behaviour/CurrencyRewardParticle.hpp"
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "client/behaviour/CurrencyUIDisplayer.hpp"
+#include "client/games/catch/CatchManager.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/match/GameScoreManagerPVP.hpp"
+#include "client/match/MatchResultDuelManager.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/login/ClientScenes.hpp"
@@ -28,10 +32,12 @@
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIObject.hpp"
+#include "tests/app/CatchPlayer.hpp"
 #include "tests/support/client/ClientTest.hpp"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -48,9 +54,10 @@ protected:
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         std::string error;
-        backend_ = backend::LocalBackend::Open({.contentDir = "", .dataDir = ":memory:"}, &error);
+        backend_ = backend::LocalBackend::Open({.contentDir = "", .dataDir = ":memory:", .realtimeWriter = WriteRealtimeFromServer},
+                                               &error);
         ASSERT_TRUE(backend_) << error;
-        backend_->Install();
+        InstallLocalBackend(*backend_);
         shot_ = (std::filesystem::temp_directory_path() / ("zelto-client-" + std::to_string(::getpid()) + ".png")).string();
         // A device that has downloaded nothing yet.
         caches_ = (std::filesystem::temp_directory_path() / ("zelto-client-caches-" + std::to_string(::getpid()))).string();
@@ -248,6 +255,171 @@ TEST_F(ClientWindowTest, APlayerWithoutANameSeesTheNamePromptDrawnAndCancelsItBy
     ClickPath("CanvasLogin/CanvasUpdateName/Panel/BtnBatal");
     app_->Run(engine(), {.frames = 2});
     EXPECT_EQ(Find("CanvasLogin/CanvasUpdateName"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The whole road in the window, by mouse: every screen on it is saved as a
+// picture (kept in $ZELTO_KEEP_SHOTS when set) and must be more than a backdrop.
+class RoadWindowTest : public ClientWindowTest {
+protected:
+    void Shot(const std::string& name) {
+        app_->Run(engine(), {.frames = 2});
+        const char* keep = std::getenv("ZELTO_KEEP_SHOTS");
+        const std::filesystem::path dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+        const std::string path = (dir / ("zelto-road-" + std::to_string(++shots_) + "-" + name + ".png")).string();
+        ASSERT_TRUE(app_->SaveScreenshot(path));
+        desktop::RgbaImage image;
+        ASSERT_TRUE(desktop::PngFile::Read(path, image));
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < image.pixels.size(); i += 4 * 61)
+            colours.insert(image.pixels[i] << 16 | image.pixels[i + 1] << 8 | image.pixels[i + 2]);
+        EXPECT_GE(colours.size(), 3u) << name;
+        if (!keep) std::filesystem::remove(path);
+    }
+    void RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) app_->Run(engine(), {.frames = 1});
+    }
+    static bool Shown(const char* path) {
+        engine::GameObject* go = Find(path);
+        return go && go->activeInHierarchy();
+    }
+    // Until the scene is active and the curtain over it has gone.
+    void RunUntilScene(const char* scene) {
+        RunUntil([scene] {
+            return engine::SceneManager::GetActiveScene().name == scene && !GlobalScriptScene::Instance->IsActiveLoadingObject();
+        }, 60 * 15);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name, scene);
+        ASSERT_FALSE(GlobalScriptScene::Instance->IsActiveLoadingObject());
+    }
+    // A mouse event at a screen point.
+    void Mouse(Uint32 type, engine::Vector2 screen) {
+        const engine::Vector2 at = app_->mapping().ToWindow(screen);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = app_->windowId();
+            e.motion.x = static_cast<int>(at.x);
+            e.motion.y = static_cast<int>(at.y);
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = app_->windowId();
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(at.y);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+        }
+        SDL_PushEvent(&e);
+    }
+    int shots_ = 0;
+};
+
+TEST_F(RoadWindowTest, SignInPayATierPlayTheJewelCatchSeeTheDuelAndComeBackByMouse) {
+    BootToLogin();
+    app_->Run(engine(), {.frames = 60});
+    Shot("login");
+    ClickPath("CanvasLogin/BtnOpenLogin");
+    Shot("sign-in-methods");
+    ClickPath("CanvasLogin/LoginMethods/BtnVorkaId");
+    engine::GameObject* field = Find("CanvasLogin/VorkaIdPanel/InputVorkaId");
+    ASSERT_NE(field, nullptr);
+    field->GetComponent<ui::InputField>()->SetText("AB12CD");
+    Shot("account-id");
+    ClickPath("CanvasLogin/VorkaIdPanel/BtnMasuk");
+    RunUntil([] { return !PopUpText().empty(); }, 60 * 10);
+    Shot("download-prompt");
+    ClickYes();
+    RunUntil([] { return Find("CanvasLogin/BtnEnterGame") != nullptr; }, 60 * 10);
+    Shot("enter-button");
+    ClickPath("CanvasLogin/BtnEnterGame");
+    ASSERT_NO_FATAL_FAILURE(RunUntilScene("scene_Menu"));
+    constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
+    RunUntil([] { return Shown(kCard); }, 60 * 5);
+    app_->Run(engine(), {.frames = 30});
+    Shot("menu-home");
+
+    ClickPath(kCard);
+    app_->Run(engine(), {.frames = 20});
+    Shot("event-page");
+    ClickPath("CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PropertyList/Content/UnitProperty0/BtnPlay");
+    app_->Run(engine(), {.frames = 20});
+    ASSERT_TRUE(Shown("CanvasDetailTurnament"));
+    Shot("tournament-rules");
+    ClickPath("CanvasDetailTurnament/Panel/BtnClose");
+    constexpr const char* kTier = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PopupProperty";
+    ASSERT_TRUE(Shown(kTier));
+    Shot("tier-popup");
+
+    // Short of golden tickets: the pop-up offers the slot machine; closed, the tickets come back.
+    const int golden = DataCenter::playerInfo.playerCurrency.GetCurrencyValue(CURRENCY::TG);
+    DataCenter::playerInfo.playerCurrency.UpdateCurrencyValue(CURRENCY::TG, 0, CHANGE_TYPE::SET, false);
+    ClickPath("CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PopupProperty/Panel/BtnGoldenTicket");
+    RunUntil([] { return Shown("CanvasInsuffTicketVerti/PanelPopup/Panel/ContentParent/TG"); }, 60);
+    ASSERT_TRUE(Shown("CanvasInsuffTicketVerti/PanelPopup/Panel/ContentParent/TG"));
+    Shot("insufficient-tickets");
+    ClickPath("CanvasInsuffTicketVerti/PanelPopup/Panel/BtnClose");
+    EXPECT_FALSE(Shown("CanvasInsuffTicketVerti/PanelPopup"));
+    DataCenter::playerInfo.playerCurrency.UpdateCurrencyValue(CURRENCY::TG, golden, CHANGE_TYPE::SET, false);
+    ClickPath("CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PopupProperty/Panel/BtnGoldenTicket");
+
+    // The matchmaking wait, then the match with its interface.
+    RunUntil([] { return Find("CanvasMatchWait") != nullptr; }, 60 * 10);
+    ASSERT_NE(Find("CanvasMatchWait"), nullptr);
+    app_->Run(engine(), {.frames = 40});
+    Shot("matchmaking-wait");
+    auto game = [] { return engine::GameObject::FindObjectOfType<CatchManager>(); };
+    RunUntil([&] { return game() && game()->gameState == GAME_STATE::ON_GAME; }, 60 * 10);
+    ASSERT_TRUE(game() && game()->gameState == GAME_STATE::ON_GAME);
+    app_->Run(engine(), {.frames = 120});
+    Shot("game");
+    ClickPath("CanvasGame/BtnPause");
+    RunUntil([] { return Shown("CanvasPause/ContentPause"); }, 30);
+    Shot("pause");
+    ClickPath("CanvasPause/ContentPause/BtnResume");
+    RunUntil([&] { return engine::Time::timeScale() == 1.0f; }, 60 * 4);
+
+    // The scripted finger holds the character and follows the lowest jewel to the end.
+    bool down = false;
+    engine::Vector2 at{};
+    for (int frame = 0; frame < 60 * 70 && !GameManagerPVP::IsGameOver; ++frame) {
+        if (auto finger = testing_support::CatchPlayer::Finger(); finger && game()->gameState == GAME_STATE::ON_GAME) {
+            at = *finger;
+            Mouse(down ? SDL_MOUSEMOTION : SDL_MOUSEBUTTONDOWN, at);
+            down = true;
+        }
+        app_->Run(engine(), {.frames = 1});
+        if (frame == 60 * 20) Shot("game-playing");
+    }
+    Mouse(SDL_MOUSEBUTTONUP, at);
+    ASSERT_TRUE(GameManagerPVP::IsGameOver);
+    EXPECT_GT(GameScoreManagerPVP::Instance->CurrentScore.Get(), 0);
+
+    // The duel result: counting, then the server's outcome.
+    auto duel = [] { return engine::GameObject::FindObjectOfType<MatchResultDuelManager>(); };
+    RunUntil([&] { return duel() && duel()->isShowUIResult(); }, 60 * 10);
+    ASSERT_TRUE(duel() && duel()->isShowUIResult());
+    app_->Run(engine(), {.frames = 40});
+    Shot("duel-countdown");
+    RunUntil([&] { return duel()->panelStateResult->activeInHierarchy(); }, 60 * 15);
+    ASSERT_TRUE(duel()->panelStateResult->activeInHierarchy());
+    app_->Run(engine(), {.frames = 60});
+    Shot("duel-outcome");
+
+    // Out by the close button and the pop-up's yes, to the menu's home tab.
+    RunUntil([&] { return duel()->btnClose->activeInHierarchy(); }, 60 * 5);
+    ClickPath("CanvasResult/BtnClose");
+    EXPECT_EQ(PopUpText(), "Kembali ke menu sekarang ?");
+    Shot("back-to-menu-prompt");
+    ClickYes();
+    ASSERT_NO_FATAL_FAILURE(RunUntilScene("scene_Menu"));
+    RunUntil([] { return Shown(kCard); }, 60 * 5);
+    app_->Run(engine(), {.frames = 30});
+    EXPECT_TRUE(Shown("CanvasMainMenuEvent"));
+    EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), std::to_string(golden - 1));
+    Shot("menu-again");
 }
 
 } // namespace

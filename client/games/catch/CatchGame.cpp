@@ -8,7 +8,9 @@
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
+#include "platform/content/SpriteRef.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -100,6 +102,8 @@ void BuildCatchGame() {
 void RegisterCatchGame() {
     RegisterCatchTemplates();
     content::SceneCatalog::Main().RegisterScene(kCatchGameScene, BuildCatchGame);
+    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
+    content::ContentCatalog::Main().RegisterDataAsset("iconGame_JewelCatch", content::SpriteRef{"iconGame_JewelCatch"});
 }
 
 void ResetCatchGameForTests() {

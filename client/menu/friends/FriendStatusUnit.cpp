@@ -52,9 +52,10 @@ FriendStatusUnit* FriendStatusUnit::Create(std::string name, engine::Transform* 
                                                                 .pivot = {0.5f, 1}, .sizeDelta = {220, 260}});
     engine::Handle<FriendStatusUnit> self(unit);
     auto button = [&](const char* buttonName, engine::Transform* where, float x, Color color, const char* label,
-                      void (FriendStatusUnit::*action)()) {
-        ui::Button* b = ui::CreateButton(buttonName, where, {.anchoredPosition = {x, 0}, .sizeDelta = {160, 64}},
+                      void (FriendStatusUnit::*action)(), float width = 160) {
+        ui::Button* b = ui::CreateButton(buttonName, where, {.anchoredPosition = {x, 0}, .sizeDelta = {width, 64}},
                                          {.color = color}, label);
+        if (auto* text = b->GetComponentInChildren<ui::Text>(true)) text->fontSize = 28;  // one line in the button
         b->onClick.AddPersistentListener(unit, [self, action] {
             if (self) (self.Get()->*action)();
         });
@@ -67,7 +68,7 @@ FriendStatusUnit* FriendStatusUnit::Create(std::string name, engine::Transform* 
     unit->objPanelChoice = choice;
 
     engine::GameObject* add = ui::CreateUIObject("PanelAdd", root->transform(), row);
-    button("BtnAdd", add->transform(), 0, Color::FromBytes(60, 110, 200), "Tambah Teman", &FriendStatusUnit::BtnAction_AddFriend);
+    button("BtnAdd", add->transform(), 0, Color::FromBytes(60, 110, 200), "Tambah Teman", &FriendStatusUnit::BtnAction_AddFriend, 220);
     unit->objButtonAdd = add;
 
     ui::Image* status = ui::CreateImage("PanelStatus", root->transform(), row, {.color = Color::FromBytes(230, 230, 230)});

@@ -16,9 +16,9 @@ void OnBoardingGameManager::BtnAction_BackToMenu() {
     if (flag) return;
     flag = true;
     menu::Click();
-    // FIXME: leave through the result screen's own exit (which also stops its
-    // wait for the outcome) once the result screens offer one.
-    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get())
+    if (backToMenu)
+        backToMenu();
+    else if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get())
         global->OpenLoadingScreen(CONSTANT_VARIABLE::MENU_SCENE, true);
     gameObject()->SetActive(false);
     AnalyticEventModel::SendOnboardingTrackerData("Game", 0);

@@ -493,8 +493,15 @@ TEST_F(ResultScreenFlowTest, ANewPlayersLowScoreIsRegisteredAsOneHundred) {
     EXPECT_TRUE(std::any_of(localBackend()->Requests().begin(), localBackend()->Requests().end(), [](const auto& r) {
         return r.api == "UpdateUserData" && r.json.find("onBoarding") != std::string::npos;
     })) << "the on-boarding checkpoint is saved";
-    // The first win's guide back to the menu.
+    // The first win's guide back to the menu leaves through the screen's own exit.
     ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<OnBoardingGameManager>() != nullptr; }, 60));
+    MatchResultManager* screen = Screen();
+    ASSERT_TRUE(screen->isListening());
+    engine::GameObject* guide = engine::GameObject::FindObjectOfType<OnBoardingGameManager>()->gameObject();
+    ASSERT_TRUE(Click(guide->name + "/Bubble/BtnBackToMenu"));
+    EXPECT_FALSE(screen->isListening());
+    EXPECT_TRUE(screen->breakAllResultMatch);
+    ASSERT_TRUE(RunUntil([] { return Scene() == "scene_Menu"; }, 300));
 }
 
 // ---- Navigation ------------------------------------------------------------

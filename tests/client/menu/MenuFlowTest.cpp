@@ -1,11 +1,10 @@
-// Whole roads through the menu on the local backend: signed in, into a game
-// and back, as a player taps them.
+// Roads through the menu on the local backend, signed in, as a player taps
+// them: into a game, a practice round, the slot-machine offer, the tour.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
-#include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -51,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithATokenAndTheMenuComesBack) {
+TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     ASSERT_TRUE(EnterMenuAs("AB12CD"));
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
@@ -78,14 +77,7 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithATokenAndTheM
     EXPECT_EQ(record.modeEvent, MODE_EVENT::matchmaking);
     EXPECT_EQ(DataCenter::playerInfo.playerCurrency.GetCurrencyValue(CURRENCY::TG), golden) << "the result screen pays";
 
-    ASSERT_TRUE(RunUntilResult(60 * 64 * 3));
-    // The result screen's way back.
-    Global()->OpenLoadingScreen(CONSTANT_VARIABLE::MENU_SCENE, true);
-    ASSERT_TRUE(RunUntil([] { return Scene() == CONSTANT_VARIABLE::MENU_SCENE; }, 600));
-    ASSERT_TRUE(RunUntil([] { return !Global()->IsActiveLoadingObject(); }, 300));
-    EXPECT_EQ(MenuUIConnector::Instance->lastTabOpen, TAB_MENU::HOME);
-    EXPECT_TRUE(Shown("CanvasMainMenuEvent"));
-    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+    // The match, its result screen and the way back to the menu: tests/app/PlayerRoadTest.cpp.
 }
 
 TEST_F(MenuFlowTest, TooFewTicketsOfferTheSlotMachine) {
