@@ -264,11 +264,13 @@ engine::Prefab MatchWait(bool portrait) {
         self->txtSelfName = ui::CreateText("TxtName", profile->transform(), {.anchoredPosition = {0, -100}, .sizeDelta = {320, 56}},
                                            {.fontSize = 36});
 
+        // Between the player's name and the countdown, clear of both.
         GameObject* swords = ui::CreateUIObject("SwordParent", canvas->transform(),
-                                                {.anchoredPosition = {0, portrait ? -380.0f : -40.0f}, .sizeDelta = {260, 260}});
+                                                {.anchoredPosition = {0, portrait ? -370.0f : -40.0f}, .sizeDelta = {260, 260},
+                                                 .scale = {0.6f, 0.6f}});
         wait->swordParent = swords->transform();
         wait->txtWaitCounter = ui::CreateText("TxtWaitCounter", canvas->transform(),
-                                              {.anchoredPosition = {0, portrait ? -520.0f : -260.0f}, .sizeDelta = {200, 120}},
+                                              {.anchoredPosition = {0, portrait ? -540.0f : -260.0f}, .sizeDelta = {200, 120}},
                                               {.text = "3", .fontSize = 110, .color = kGold});
         ui::Image* banner = ui::CreateImage(
             "DefaultBanner", canvas->transform(),

@@ -68,7 +68,7 @@ FriendStatusUnit* FriendStatusUnit::Create(std::string name, engine::Transform* 
     unit->objPanelChoice = choice;
 
     engine::GameObject* add = ui::CreateUIObject("PanelAdd", root->transform(), row);
-    button("BtnAdd", add->transform(), 0, Color::FromBytes(60, 110, 200), "Tambah Teman", &FriendStatusUnit::BtnAction_AddFriend, 220);
+    button("BtnAdd", add->transform(), 0, Color::FromBytes(60, 110, 200), "Tambah Teman", &FriendStatusUnit::BtnAction_AddFriend, 270);
     unit->objButtonAdd = add;
 
     ui::Image* status = ui::CreateImage("PanelStatus", root->transform(), row, {.color = Color::FromBytes(230, 230, 230)});
