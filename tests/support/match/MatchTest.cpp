@@ -54,10 +54,10 @@ const std::map<std::string, Location*>& GameLocations() {
 
 } // namespace
 
-MatchTest::MatchTest() {
+MatchTest::MatchTest(bool standInResults) {
     RegisterClientScenes();
     RegisterMatchArea();
-    RegisterTestGame();
+    RegisterTestGame(standInResults);
     if (!content::SceneCatalog::Main().HasScene(CONSTANT_VARIABLE::MENU_SCENE))
         content::SceneCatalog::Main().RegisterScene(CONSTANT_VARIABLE::MENU_SCENE, [] { engine::GameObject::Create("MenuStandIn"); });
     FillAddressLocationGame();
