@@ -318,4 +318,22 @@ TEST_F(PracticeMissionResultTest, TheForcedCampaignGateHoldsThePlayButtonUntilAn
     EXPECT_EQ(DataCenter::playerInfo.playerGameTakData.TaskProgress->taskId, "t2");
 }
 
+TEST_F(PracticeMissionResultTest, PlayWaitsForTheTaskListToOfferATask) {
+    ASSERT_TRUE(PlayMission("t2"));
+    DataCenter::catalogMiscItem.reset();  // read again by the screen, slowly
+    localBackend()->SetLatencyFrames(120);
+    Manager()->IsGameOver = true;
+    ASSERT_TRUE(RunUntil([] { return Mission() != nullptr; }, 600));
+    ASSERT_FALSE(Mission()->isListReady());
+    Mission()->BtnAction_Play();
+    Frames(2);
+    EXPECT_TRUE(Mission()) << "no task offered yet: nothing starts";
+    EXPECT_EQ(DataCenter::playerInfo.playerGameTakData.TaskProgress->taskId, "t2");
+    EXPECT_FALSE(Find(At("GameTaskAds/BtnPlay"))->GetComponent<ui::Button>()->interactable);
+    ASSERT_TRUE(RunUntil([] { return Mission()->isListReady(); }, 600));
+    EXPECT_TRUE(DataCenter::catalogMiscItem) << "the screen read the reward catalog";
+    EXPECT_EQ(Mission()->currentTaskId(), "t1");
+    EXPECT_TRUE(Find(At("GameTaskAds/BtnPlay"))->GetComponent<ui::Button>()->interactable);
+}
+
 } // namespace
