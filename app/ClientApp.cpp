@@ -1,4 +1,5 @@
 #include "app/ClientApp.hpp"
+#include "app/HttpImageFetcher.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -22,9 +23,13 @@
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/global/ItemIconReferenceManager.hpp"
+#include "client/login/LoginBackgroundTemplate.hpp"
+#include "client/menu/profile/UpdateDisplayName.hpp"
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/games/catch/CatchGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -70,7 +75,7 @@ std::unique_ptr<backend::LocalBackend> OpenLocalBackend() {
         engine::Log::Error("zelto: the local backend cannot start: " + error);
         return nullptr;
     }
-    local->Install();
+    InstallLocalBackend(*local);
     return local;
 }
 
@@ -79,6 +84,15 @@ std::unique_ptr<net::DeepLinkSocket> OpenDeepLinkDoor() {
     auto socket = std::make_unique<net::DeepLinkSocket>();
     if (socket->Listen(engine::Application::persistentDataPath())) socket->StartPolling();
     return socket;
+}
+
+// The browser sign-in's token requests go through the HTTP client.
+FormPost HttpFormPost() {
+    return [](const std::string& url, const FormFields& fields, std::function<void(const FormPostResponse&)> done) {
+        net::HttpClient::Main().PostForm(url, fields, [done = std::move(done)](const net::HttpResponse& r) {
+            done({.status = static_cast<int>(r.statusCode), .body = r.body, .error = r.IsSuccess() ? "" : r.ErrorText()});
+        });
+    };
 }
 
 void StartGame(const CommandLine& options) {
@@ -159,12 +173,23 @@ int RunDesktop(const CommandLine& options) {
 } // namespace
 
 void StartGame() {
+    GoogleAuth::SetTransport(HttpFormPost());
     RegisterClientScenes();
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    RegisterItemIconTemplate(content::TemplateCatalog::Main());
+    RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
+    RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
+    RegisterCatchGame();
+    InstallHttpImageFetcher();
     StartClient();
+}
+
+void InstallLocalBackend(backend::LocalBackend& local) {
+    local.Install();
+    if (const std::string base = local.WebBaseUrl(); !base.empty()) GoogleAuth::UseLocalEndpoints(base);
 }
 
 void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson) {
@@ -227,10 +252,12 @@ void ResetForTests() {
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();
+    ResetCatchGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;
     GoogleAuth::ResetForTests();
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
     ResetMenuForTests();
+    ItemIconReferenceManager::Instance.Reset();
 }

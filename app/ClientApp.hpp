@@ -4,12 +4,20 @@
 
 #include "app/CommandLine.hpp"
 
+namespace backend {
+class LocalBackend;
+}
+
 /// Returns the process exit code.
 int RunClient(const CommandLine& options);
 
 /// Registers the client's scenes and templates with the current engine and
 /// loads the splash at the end of the frame (the app's start and the client tests').
 void StartGame();
+
+/// Makes `local` the client's backend and points the endpoints of the browser
+/// sign-in that the build left empty at its stand-ins.
+void InstallLocalBackend(backend::LocalBackend& local);
 
 /// Resets every run-wide static of the client and the engine, for tests.
 void ResetForTests();

@@ -3,13 +3,16 @@
 //  - a match-like world (BuildMatchWorld): sprite renderers with animators, a
 //    canvas of widgets under the event system with a finger on the screen,
 //    routine starts, WaitUntil waits with three-pointer captures and delayed
-//    calls every frame. Its median and 99th-percentile frame are printed
-//    against the 16.7 ms budget of 60 fps, with the allocations per steady
-//    frame (aims: zero, and under 1% of the budget; printed, not a gate).
+//    calls every frame, and physics bodies in contact (solid boxes settled in
+//    a pit, script-moved triggers sweeping through them, a pool hiding and
+//    showing one trigger a frame). Its median and 99th-percentile frame are
+//    printed against the 16.7 ms budget of 60 fps, with the allocations per
+//    steady frame (aims: zero, and under 1% of the budget; printed, not a gate).
 // Allocations are counted at the malloc level, so a library that allocates
-// through malloc is counted too.
+// through malloc (Box2D) is counted too.
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -23,6 +26,9 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/AnimatorSpec.hpp"
 #include "platform/render/SpriteRendererSpec.hpp"
 #include "platform/ui/Button.hpp"
@@ -35,11 +41,14 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
+// Under AddressSanitizer malloc is its own: nothing is counted there.
+#if !defined(__SANITIZE_ADDRESS__)
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* p, size_t size);
 void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
 
 void* malloc(size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -53,11 +62,21 @@ void* realloc(void* p, size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(p, size);
 }
-void* aligned_alloc(size_t alignment, size_t size) {
+void* memalign(size_t alignment, size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_memalign(alignment, size);
 }
+void* aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, size); }
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    *out = memalign(alignment, size);
+    return *out ? 0 : ENOMEM;
 }
+void free(void* p) { __libc_free(p); }
+}
+constexpr bool kCounting = true;
+#else
+constexpr bool kCounting = false;
+#endif
 
 namespace {
 
@@ -103,6 +122,7 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(total) / static_cast<double>(frames) : 0.0;
+    if (!kCounting) state.SetLabel("allocations not counted under AddressSanitizer");
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -113,6 +133,7 @@ struct MatchCounters {
     long routinesEnded = 0;
     long delayedCalls = 0;
     long clicks = 0;
+    long contacts = 0;
 };
 
 // Drives the per-frame script load of a match: routine starts, waits with
@@ -145,6 +166,42 @@ public:
     }
 };
 
+// Counts its contacts, as game scripts react to them.
+class ContactCounter : public engine::Component {
+public:
+    long* events = nullptr;
+    void OnTriggerEnter2D(physics::Collider2D*) override { ++*events; }
+    void OnTriggerStay2D(physics::Collider2D*) override { ++*events; }
+    void OnTriggerExit2D(physics::Collider2D*) override { ++*events; }
+    void OnCollisionEnter2D(const physics::Collision2D&) override { ++*events; }
+    void OnCollisionStay2D(const physics::Collision2D&) override { ++*events; }
+    void OnCollisionExit2D(const physics::Collision2D&) override { ++*events; }
+};
+
+// A trigger moved by script across the pile, turning at the pit's walls.
+class Sweeper : public engine::Component {
+public:
+    physics::Rigidbody2D* body = nullptr; // its own object's, for the object's life
+    void FixedUpdate() override {
+        const float x = transform()->position().x;
+        const engine::Vector2 v = body->velocity();
+        if ((x > 5.5f && v.x > 0) || (x < -5.5f && v.x < 0)) body->SetVelocity({-v.x, v.y});
+    }
+};
+
+// Hides one pooled trigger a frame and shows it again the next time round,
+// as pools do: its body and fixtures leave the world and come back.
+class Pool : public engine::Component {
+public:
+    std::vector<engine::Handle<engine::GameObject>> members;
+    size_t next = 0;
+    void Update() override {
+        if (members.empty()) return;
+        engine::GameObject* go = members[next++ % members.size()].Get();
+        go->SetActive(!go->activeSelf());
+    }
+};
+
 std::shared_ptr<const render::AnimatorController> PieceController() {
     using render::AnimatorConditionMode;
     return std::make_shared<const render::AnimatorController>(render::AnimatorController{
@@ -163,7 +220,7 @@ struct MatchWorld {
     std::vector<engine::Handle<render::Animator>> animators;
 };
 
-// The match-like world; later layers (physics bodies) add their part here.
+// The match-like world: everything a match frame runs, in one engine.
 void BuildMatchWorld(MatchWorld& w) {
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
@@ -189,6 +246,35 @@ void BuildMatchWorld(MatchWorld& w) {
     ui::EventSystem::EnsureCurrent();
 
     engine::GameObject::Create("Director")->AddComponent<MatchDirector>()->counters = &w.counters;
+
+    // 300 bodies in contact: 150 solid boxes settled in a pit and 150
+    // script-moved triggers sweeping through them.
+    auto wall = [](engine::Vector2 at, engine::Vector2 size) {
+        engine::GameObject* go = engine::GameObject::Create("Wall");
+        go->transform()->localPosition = {at.x, at.y, 0};
+        go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = size});
+    };
+    wall({0, -0.5f}, {14, 1});
+    wall({-6.5f, 5}, {1, 12});
+    wall({6.5f, 5}, {1, 12});
+    for (int i = 0; i < 150; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("Crate");
+        go->transform()->localPosition = {-5.0f + 0.8f * static_cast<float>(i % 13), 0.5f + 0.85f * static_cast<float>(i / 13), 0};
+        go->AddComponent<physics::Rigidbody2D>();
+        go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {0.7f, 0.7f}});
+        go->AddComponent<ContactCounter>()->events = &w.counters.contacts;
+    }
+    Pool* pool = engine::GameObject::Create("Pool")->AddComponent<Pool>();
+    for (int i = 0; i < 150; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("Sweeper");
+        pool->members.emplace_back(go);
+        go->transform()->localPosition = {-5.0f + 0.07f * static_cast<float>(i), 0.4f + 0.05f * static_cast<float>(i), 0};
+        auto* rb = go->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());
+        rb->SetVelocity({i % 2 ? 3.0f : -3.0f, 0});
+        go->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 0.4f, .isTrigger = true});
+        go->AddComponent<Sweeper>()->body = rb;
+        go->AddComponent<ContactCounter>()->events = &w.counters.contacts;
+    }
 }
 
 // The input of one frame of the match: a finger moving on the screen (feeding
@@ -203,7 +289,7 @@ void RunMatchWorld() {
     MatchWorld world;
     BuildMatchWorld(world);
     int frame = 0;
-    for (; frame < 120; ++frame) { // warm-up: pools and lists reach their size
+    for (; frame < 900; ++frame) { // warm-up, 15 s: the pile settles, pools and lists reach their size
         MatchInput(world, frame);
         world.engine.Step(1.0 / 60.0);
     }
@@ -212,6 +298,7 @@ void RunMatchWorld() {
     std::vector<double> ms;
     ms.reserve(kFrames);
     long allocations = 0;
+    const long contactsBefore = world.counters.contacts;
     for (int i = 0; i < kFrames; ++i, ++frame) {
         MatchInput(world, frame);
         const long before = gAllocations.load();
@@ -226,12 +313,16 @@ void RunMatchWorld() {
     const double p99 = ms[ms.size() * 99 / 100];
     constexpr double kBudgetMs = 1000.0 / 60.0;
     std::printf("match-like world: 200 sprites with animators, 50 widgets, 100 routine starts, 100 WaitUntil, "
-                "20 delayed calls a frame\n");
+                "20 delayed calls a frame, 300 physics bodies in contact (150 triggers)\n");
     std::printf("  frame median %.3f ms (%.2f%% of %.1f ms), p99 %.3f ms (%.2f%%); aim: under 1%%\n", median,
                 100.0 * median / kBudgetMs, kBudgetMs, p99, 100.0 * p99 / kBudgetMs);
-    std::printf("  allocations per steady frame: %.2f (aim: 0)\n", static_cast<double>(allocations) / kFrames);
-    std::printf("  did run: %ld routines ended, %ld delayed calls\n", world.counters.routinesEnded,
-                world.counters.delayedCalls);
+    if (kCounting)
+        std::printf("  allocations per steady frame: %.2f (aim: 0)\n", static_cast<double>(allocations) / kFrames);
+    else
+        std::printf("  allocations not counted under AddressSanitizer\n");
+    std::printf("  did run: %ld routines ended, %ld delayed calls, %.1f contact calls a frame\n",
+                world.counters.routinesEnded, world.counters.delayedCalls,
+                static_cast<double>(world.counters.contacts - contactsBefore) / kFrames);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // The virtual clock steps through every wait of the road (about 6 s of game
 // time); the backend answers on the next frame. Aim: under 100 ms.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,7 +16,11 @@
 #include "client/login/ClientScenes.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Clock.hpp"
+#include "platform/engine/JsonRecord.hpp"
+#include "platform/storage/SettingsStore.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -34,6 +40,27 @@ bool CurtainUp() {
 
 bool Shown(const char* path) { return ui::EventSystem::FindByPath(path) != nullptr; }
 
+// Content caches in a fresh folder holding every bundle of the local host, and
+// the login background's version taken over; the folder, or empty.
+std::string WarmCaches(const backend::LocalBackend& local) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelto-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    std::string error;
+    const std::string bundles = local.ContentDir() + "/bundles";
+    content::ContentCatalog::Main().cache().SetFolder(pattern + "/content-cache");
+    auto& loader = content::AssetBundleLoader::Main();
+    loader.SetCacheFolder(pattern + "/bundle-cache");
+    const Json config = Json::parse(*local.Content().titleData.Find("constantVariable"));
+    const int version = config.value("versiAssetBundle", 0);
+    if (!content::ContentCatalog::Main().WarmCacheFrom(bundles, &error) ||
+        !loader.Import(loader.LoginBackgroundUrl(), version, bundles + "/AssetBundle/asset_login.bundle", &error)) {
+        std::fprintf(stderr, "the content caches cannot be warmed: %s\n", error.c_str());
+        return {};
+    }
+    storage::SettingsStore::Device().SetInt("P_asbVersion", version);
+    return pattern;
+}
+
 // One run from a fresh start to the menu; the frames it took, or -1.
 int SignInToMenu() {
     engine::Engine engine(std::make_unique<engine::VirtualClock>());
@@ -46,6 +73,9 @@ int SignInToMenu() {
         return -1;
     }
     local->Install();
+    // A device that has the content already: the road measured is the sign-in's.
+    const std::string caches = WarmCaches(*local);
+    if (caches.empty()) return -1;
     RegisterClientScenes();
     StartClient();
     auto step = [&](const std::function<bool()>& done) { return engine.RunUntil(done, kFrameLimit, kFrame); };
@@ -64,6 +94,8 @@ int SignInToMenu() {
     const int frames = reached ? static_cast<int>(engine.frameCount()) : -1;
     local.reset();
     ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(caches, ec);
     return frames;
 }
 

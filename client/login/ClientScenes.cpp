@@ -77,6 +77,7 @@ ui::InputField* CreateIdField(engine::Transform* parent) {
 
 void BuildLogin() {
     ui::Canvas* canvas = SceneCanvas("CanvasLogin", Color::FromBytes(24, 60, 120));
+    canvas->gameObject()->tag = "tag_mainCanvasGame";  // the name prompt goes here
     engine::Transform* root = canvas->transform();
     ui::CreateText("TxtTitle", root, {.anchoredPosition = {0, 400}, .sizeDelta = {600, 140}},
                    {.text = "ZELTO", .fontSize = 96});
@@ -126,6 +127,7 @@ void BuildLogin() {
     manager->_infoStatusPanel = status;
     manager->_infoStatusText = ui::CreateText("TxtInfoStatus", status->transform(), RectSpec::Stretch(), {.fontSize = 34});
     manager->_komikContentPanel = ui::CreateUIObject("KomikContentPanel", root, {.active = false});
+    BuildAssetDownloaderView(*downloader, root);
 
     ui::Button* enter = LoginButton("BtnEnterGame", root, {0, -300}, "Mulai Main", false);
     Bind(enter, downloader, &AssetDownloader::BtnAction_masukMenu);
@@ -134,7 +136,7 @@ void BuildLogin() {
     ui::Button* logout = LoginButton("BtnSwitchAccount", root, {0, -420}, "Ganti Akun", false,
                                      Color::FromBytes(200, 200, 200));
     Bind(logout, manager, &LoginSceneManager::BtnAction_SwitchAccount);
-    downloader->btnLogout = logout->gameObject();
+    downloader->btnGantiAkun = logout->gameObject();
     manager->buttonLogout = logout->gameObject();
 
     RectSpec bottom{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .sizeDelta = {-40, 50}};

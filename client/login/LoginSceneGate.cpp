@@ -13,6 +13,7 @@
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "client/models/TitleDataJson.hpp"
+#include "client/service/GoogleTokenStore.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
@@ -161,12 +162,7 @@ void LoginSceneManager::LogoutBasedOnLoginType(LOGIN_TYPE route, bool switching)
     switch (route) {
     case LOGIN_TYPE::FACEBOOK: services::SocialNetworkSdk::DefaultInstance().LogOut(); break;
     case LOGIN_TYPE::GOOGLE_GMAIL: services::GoogleSignInPlugin::DefaultInstance().SignOut(); break;
-    case LOGIN_TYPE::GOOGLE_NATIVE:
-        storage::CredentialStore::Delete(CV::pref_googleToken);
-        storage::CredentialStore::Delete(CV::pref_googleRefreshId);
-        Settings().DeleteKey(CV::pref_googleExpire);
-        Settings().Save();
-        break;
+    case LOGIN_TYPE::GOOGLE_NATIVE: GoogleTokenStore::Delete(); break;
     case LOGIN_TYPE::VORKAID:
         // After a failure the id stays for the next try.
         if (switching) storage::CredentialStore::Delete(CV::pref_VORKAID);

@@ -12,8 +12,11 @@
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/service/AnalyticEventModel.hpp"
+#include "client/service/GoogleAuth.hpp"
+#include "client/service/GoogleTokenStore.hpp"
 #include "platform/backend/BackendClient.hpp"
 #include "platform/engine/Application.hpp"
+#include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
@@ -120,9 +123,11 @@ void LoginSceneManager::Update() {
 void LoginSceneManager::OnDestroy() {
     services::PushMessaging::DefaultInstance().RemoveTokenReceived(_pushListener);
     _pushListener = 0;
+    _googleAuth.reset();  // ends a pending browser sign-in: its answer is then ignored
 }
 
 engine::Routine LoginSceneManager::InitializeSDKs() {
+    _googleAuth = std::make_unique<GoogleAuth>();
     // Push messages, the server clock and the authentication service: once per run.
     if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get(); global && !global->IsServerClockRunning())
         global->InitFirebaseAuth();
@@ -201,7 +206,7 @@ void LoginSceneManager::RunStoredRoute(LOGIN_TYPE route) {
         PerformVorkaIdLogin();
         return;
     case LOGIN_TYPE::GOOGLE_GMAIL: StartCoroutine(PerformGoogleGmailLogin(true)); return;
-    case LOGIN_TYPE::GOOGLE_NATIVE:  // the browser route comes with its own sign-in
+    case LOGIN_TYPE::GOOGLE_NATIVE: PerformGoogleNativeLogin(); return;
     default: engine::Log::Warning("Unsupported login type encountered."); return;
     }
 }
@@ -263,12 +268,13 @@ void LoginSceneManager::BtnAction_FacebookLogin() {
 
 void LoginSceneManager::BtnAction_GoogleNativeLogin() {
     Click();
-    engine::Log::Warning("Unsupported login type encountered.");
+    PerformGoogleNativeLogin();
 }
 
 void LoginSceneManager::BtnAction_GPGSLogin() {
     // The Play Games route sends no usable code, so no button offers it.
     Click();
+    GoogleAuth::CancelPending();
     ShowBusy("Login dengan Google Play Games,\nmohon tunggu...");
     backend::LoginWithGoogleAccountRequest request{.titleId = titleId,
                                                    .serverAuthCode = "",
@@ -312,6 +318,7 @@ void LoginSceneManager::PerformVorkaIdLogin() {
         PopUp("VORKA ID tidak boleh kosong.");
         return;
     }
+    GoogleAuth::CancelPending();
     ShowBusy("Login dengan VORKA ID,\nmohon tunggu...");
     SetActive(_vorkaIdLoginPanel, false);
     backend::LoginWithCustomIDRequest request{
@@ -322,6 +329,7 @@ void LoginSceneManager::PerformVorkaIdLogin() {
 }
 
 engine::Routine LoginSceneManager::PerformGoogleGmailLogin(bool silent) {
+    GoogleAuth::CancelPending();
     ShowBusy("Login dengan Gmail,\nmohon tunggu...");
     _googleSignInUser.reset();
     _googleError.clear();
@@ -387,6 +395,7 @@ engine::Routine LoginSceneManager::PerformFacebookLogin() {
         PopUp("Menginisialisasi Facebook.\nMohon tunggu beberapa saat.");
         co_return;
     }
+    GoogleAuth::CancelPending();
     ShowBusy("Login dengan Facebook,\nmohon tunggu...");
     _facebookAnswer.reset();
     engine::Handle<LoginSceneManager> self(this);
@@ -408,4 +417,52 @@ engine::Routine LoginSceneManager::PerformFacebookLogin() {
                                               .infoRequestParameters = CombinedInfoParams()};
     SendLogin(LOGIN_TYPE::FACEBOOK);
     backend::Client().LoginWithFacebook(request, SuccessHandler(), FailureHandler());
+}
+
+// ---- the browser route -------------------------------------------------------
+
+void LoginSceneManager::PerformGoogleNativeLogin() {
+    if (!_googleAuth) _googleAuth = std::make_unique<GoogleAuth>();
+    engine::Handle<LoginSceneManager> self(this);
+    auto onSuccess = [self](bool newAuthorisation, const ResponTokenGoogle& token) {
+        if (self) self->OnSuccessAuthGoogleNative(newAuthorisation, token);
+    };
+    auto onFailed = [self](const std::string& text) {
+        if (self) self->OnFailedGoogleNative(text);
+    };
+    const std::optional<StoredGoogleToken> stored = GoogleTokenStore::Read();
+    const bool fresh = stored && stored->IsFresh(engine::DeviceClock::UtcNow());
+    // Without a refresh token an expired token can only be replaced through the browser.
+    if (!stored || (!fresh && stored->refreshToken.empty())) {
+        _googleAuth->Auth(onSuccess, onFailed, [self] {
+            if (self) self->OnAuthResponse();
+        });
+        return;
+    }
+    GoogleAuth::CancelPending();
+    OnAuthResponse();
+    if (fresh) PlayfabGoogleNativeLogin(stored->token.access_token);
+    else _googleAuth->PerformRefreshToken(stored->refreshToken, onSuccess, onFailed);
+}
+
+void LoginSceneManager::OnAuthResponse() { ShowBusy("Login dengan Native Gmail,\nmohon tunggu..."); }
+
+void LoginSceneManager::OnSuccessAuthGoogleNative(bool newAuthorisation, const ResponTokenGoogle& token) {
+    GoogleTokenStore::Store(newAuthorisation, token);
+    PlayfabGoogleNativeLogin(token.access_token);
+}
+
+void LoginSceneManager::OnFailedGoogleNative(const std::string& text) {
+    PopUp(text);
+    SetUILoginFail();
+}
+
+void LoginSceneManager::PlayfabGoogleNativeLogin(const std::string& accessToken) {
+    backend::LoginWithGoogleAccountRequestAccessToken request{.titleId = titleId,
+                                                              .serverAuthCode = "",
+                                                              .accessToken = accessToken,
+                                                              .createAccount = true,
+                                                              .infoRequestParameters = CombinedInfoParams()};
+    SendLogin(LOGIN_TYPE::GOOGLE_NATIVE);
+    backend::Client().LoginWithGoogleAccount(request, SuccessHandler(), FailureHandler());
 }

@@ -2,7 +2,8 @@
 // The login scene's controller. On start it sets up the sign-in services,
 // shows the sign-in button and repeats the sign-in stored on the device; the
 // player can also pick a route: the typed account id, the Google account
-// plugin or the social network. Every route ends in one backend sign-in that
+// plugin, Google through the system browser (GoogleAuth) or the social
+// network. Every route ends in one backend sign-in that
 // asks for the combined player information. Its answer passes the entry gate
 // (developer list, maintenance switch, app version) and then the bootstrap,
 // which parses everything first and stores it only when all of it parsed;
@@ -35,6 +36,8 @@ class Text;
 } // namespace ui
 
 class AssetDownloader;
+class GoogleAuth;
+struct ResponTokenGoogle;
 struct SignInData;
 
 class LoginSceneManager : public engine::Component {
@@ -103,6 +106,17 @@ public:
     void OnAuthenticationFinished(const services::GoogleSignInTask& task);
     void InitCallback();
     void OnTokenReceived(const std::string& token) { _pushToken = token; }
+
+    // The browser route.
+    /// A fresh stored token signs in, an expired one is refreshed, none opens the browser.
+    void PerformGoogleNativeLogin();
+    /// The browser's answer (or a stored token) is there: the busy state.
+    void OnAuthResponse();
+    /// Stores the tokens, then signs in with the access token.
+    void OnSuccessAuthGoogleNative(bool newAuthorisation, const ResponTokenGoogle& token);
+    /// The pop-up of `text` (ready for rich text), then the failed state.
+    void OnFailedGoogleNative(const std::string& text);
+    void PlayfabGoogleNativeLogin(const std::string& accessToken);
     /// The failed state: stored sign-in cleared, sign-in button shown.
     void SetUILoginFail();
 
@@ -148,5 +162,6 @@ private:
     bool _isSdkRoutineDone = false;
     bool _socialAnswered = false;
     int _pushListener = 0;
+    std::unique_ptr<GoogleAuth> _googleAuth;  // from the SDK routine until the scene ends
     std::unique_ptr<SignInData> _signInData;  // held from the bootstrap to the completion chain
 };

@@ -45,6 +45,8 @@ public:
     static constexpr const char* MSG_SERVER_RETRY = "Terjadi kesalahan pada server [{0}] , silahkan coba lagi.";
     static constexpr int COUNTDOWN_START = 5;
     static constexpr int REGISTER_ATTEMPTS = 6;
+    static const engine::Color kDarkText;  ///< #21343D, the outcome's own side
+    static const engine::Color kPaleText;  ///< #C5CBCE, a prize not won
 
     // View references, set in the template.
     engine::Handle<ui::CanvasGroup> _thisCanvasGroup;
@@ -121,8 +123,6 @@ protected:
     static std::string AnalyticSource();
 
     // What both outcome screens share.
-    static const engine::Color kDarkText;  ///< #21343D
-    static const engine::Color kPaleText;  ///< #C5CBCE
     /// The own and opponent rows (-1 where absent); false while the outcome
     /// is pending for the player: not matched yet, an empty list, or no row of his.
     bool OutcomeRows(int& selfIndex, int& opponentIndex) const;

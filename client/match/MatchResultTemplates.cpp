@@ -33,12 +33,34 @@ const Color kInk = Color::FromBytes(33, 52, 61);
 
 enum class Kind { Duel, Rumble };
 
-// One position per layout.
-struct At {
-    Vector2 portrait;
-    Vector2 landscape;
-    Vector2 Pick(bool isPortrait) const { return isPortrait ? portrait : landscape; }
+// Where each part sits, per orientation (canvas units from the centre).
+struct Layout {
+    float column;     // x of the game, prize, title and win pop-up
+    float header;     // y of the game's name
+    float prize;
+    float title;
+    Vector2 own;      // the player's card; the opponent's (or the rank) mirrors it
+    Vector2 other;
+    Vector2 friendStatus;
+    Vector2 countdown;  // also the lottery keys, shown once the count is over
+    Vector2 wait;
+    Vector2 popupWin;
+    Vector2 down;
+    Vector2 close;
+    Vector2 lottery;
 };
+
+const Layout& LayoutOf(bool portrait) {
+    static const Layout kPortrait{.column = 0, .header = 520, .prize = 410, .title = 290,
+                                  .own = {-170, 40}, .other = {170, 40}, .friendStatus = {170, -190},
+                                  .countdown = {0, -310}, .wait = {0, -420}, .popupWin = {0, -420},
+                                  .down = {0, -510}, .close = {0, -595}, .lottery = {0, -310}};
+    static const Layout kLandscape{.column = -400, .header = 290, .prize = 160, .title = 40,
+                                   .own = {-20, 110}, .other = {330, 110}, .friendStatus = {330, -100},
+                                   .countdown = {155, -210}, .wait = {155, -240}, .popupWin = {-400, -90},
+                                   .down = {155, -300}, .close = {-400, -310}, .lottery = {-400, -200}};
+    return portrait ? kPortrait : kLandscape;
+}
 
 GameObject* Panel(std::string name, Transform* parent, Vector2 at, Vector2 size, bool active, Color color = Color{0, 0, 0, 0}) {
     ui::Image* image = ui::CreateImage(std::move(name), parent, {.anchoredPosition = at, .sizeDelta = size, .active = active},
@@ -52,12 +74,13 @@ ui::Text* Label(std::string name, Transform* parent, Vector2 at, Vector2 size, s
                           {.text = std::move(text), .fontSize = fontSize, .color = color});
 }
 
-ui::Button* Button(std::string name, Transform* parent, Vector2 at, Vector2 size, Color color, std::string label) {
+ui::Button* Button(std::string name, Transform* parent, Vector2 at, Vector2 size, Color color, std::string label,
+                   float fontSize = 28) {
     ui::Button* button = ui::CreateButton(std::move(name), parent, {.anchoredPosition = at, .sizeDelta = size}, {.color = color},
                                           std::move(label));
     if (auto* text = button->GetComponentInChildren<ui::Text>(true)) {
         text->color = kInk;
-        text->fontSize = 30;
+        text->fontSize = fontSize;
     }
     return button;
 }
@@ -93,7 +116,8 @@ void Titles(MatchResultManager& screen, Transform* parent, Vector2 at) {
 
 void Navigation(MatchResultManager& screen, Transform* parent, bool portrait) {
     engine::Handle<MatchResultManager> self(&screen);
-    ui::Button* close = Button("BtnClose", parent, portrait ? Vector2{0, -560} : Vector2{480, -300}, {260, 80},
+    const Layout& at = LayoutOf(portrait);
+    ui::Button* close = Button("BtnClose", parent, at.close, {260, 80},
                                Color::FromBytes(200, 205, 210), "Keluar");
     close->gameObject()->SetActive(false);
     close->onClick.AddPersistentListener(&screen, [self] {
@@ -101,17 +125,17 @@ void Navigation(MatchResultManager& screen, Transform* parent, bool portrait) {
     });
     screen.btnClose = close->gameObject();
 
-    GameObject* down = ui::CreateUIObject("DownPanel", parent, {.anchoredPosition = portrait ? Vector2{0, -450} : Vector2{0, -300},
+    GameObject* down = ui::CreateUIObject("DownPanel", parent, {.anchoredPosition = at.down,
                                                                 .sizeDelta = {700, 110}, .active = false});
     screen.downPanel = down;
     GameObject* play = ui::CreateUIObject("PanelButtonPlay", down->transform(), {.sizeDelta = {700, 110}, .active = false});
     screen.panelButtonPlay = play;
-    ui::Button* tg = Button("BtnPlayTG", play->transform(), {-170, 0}, {330, 96}, kGold, "");
+    ui::Button* tg = Button("BtnPlayTG", play->transform(), {-175, 0}, {340, 110}, kGold, "Main lagi", 20);
     tg->onClick.AddPersistentListener(&screen, [self] {
         if (self) self->BtnAction_PlayTicket("TG");
     });
     screen.txtTicketTG = tg->GetComponentInChildren<ui::Text>(true);
-    ui::Button* tp = Button("BtnPlayTP", play->transform(), {170, 0}, {330, 96}, Color::FromBytes(190, 220, 255), "");
+    ui::Button* tp = Button("BtnPlayTP", play->transform(), {175, 0}, {340, 110}, Color::FromBytes(190, 220, 255), "Main lagi", 20);
     tp->onClick.AddPersistentListener(&screen, [self] {
         if (self) self->BtnAction_PlayTicket("TP");
     });
@@ -121,19 +145,19 @@ void Navigation(MatchResultManager& screen, Transform* parent, bool portrait) {
 }
 
 void DuelSide(MatchResultDuelManager& duel, Transform* parent, bool portrait) {
-    const Vector2 at = At{{170, 120}, {330, 40}}.Pick(portrait);
+    const Vector2 at = LayoutOf(portrait).other;
     ProfileAvatarFrameLoader* opponent =
         ProfileAvatarFrameLoader::Create("ProfileOpponent", parent, {.anchoredPosition = at, .sizeDelta = {260, 340}});
     opponent->gameObject()->SetActive(false);  // shown with the outcome
     duel.profileOpponent = opponent;
     duel.objWinPanelOponent = Panel("WinMarkOpponent", parent, at + Vector2{0, 190}, {120, 50}, false, kGold);
     Label("TxtWin", duel.objWinPanelOponent->transform(), {0, 0}, {120, 50}, "Menang", 26, kInk);
-    duel.friendStatus = FriendStatusMatchResult::Create("FriendStatus", parent,
-                                                        {.anchoredPosition = at + Vector2{0, -230}, .sizeDelta = {280, 80}});
+    duel.friendStatus = FriendStatusMatchResult::Create(
+        "FriendStatus", parent, {.anchoredPosition = LayoutOf(portrait).friendStatus, .sizeDelta = {280, 80}});
 }
 
 void RumbleSide(MatchResultRumbleManager& rumble, Transform* parent, bool portrait) {
-    const Vector2 at = At{{170, 120}, {330, 40}}.Pick(portrait);
+    const Vector2 at = LayoutOf(portrait).other;
     GameObject* rank = Panel("ObjRankPanel", parent, at, {260, 300}, false, Color::FromBytes(40, 50, 90, 220));
     rumble.objRankPanel = rank;
     rumble.imgTrophy = ui::CreateImage("ImgTrophy", rank->transform(), {.anchoredPosition = {0, 60}, .sizeDelta = {140, 140}},
@@ -176,13 +200,14 @@ engine::Prefab ResultScreen(Kind kind, bool portrait) {
                                             {.color = Color::FromBytes(45, 45, 55)})->gameObject();
 
         // Header: the game, the tier and the prize.
-        const float header = portrait ? 520.0f : 290.0f;
-        const float column = portrait ? 0.0f : -380.0f;
+        const Layout& at = LayoutOf(portrait);
+        const float header = at.header;
+        const float column = at.column;
         screen->gameIcon = ui::CreateImage("GameIcon", t, {.anchoredPosition = {column - 200, header}, .sizeDelta = {110, 110}},
                                            {.raycastTarget = false});
         screen->txtGameName = Label("TxtGameName", t, {column + 40, header + 25}, {380, 56}, "", 44, kGold);
         screen->txtModeName = Label("TxtModeName", t, {column + 40, header - 30}, {380, 46}, "", 32);
-        const Vector2 prize = At{{0, 360}, {-380, 150}}.Pick(portrait);
+        const Vector2 prize{column, at.prize};
         screen->panelinfoPending = Panel("PanelInfoPending", t, prize, {460, 110}, true);
         Label("TxtPrizeCaption", screen->panelinfoPending->transform(), {0, 30}, {460, 40}, "Total Hadiah", 28);
         screen->txtPrizeValuePending = Label("TxtPrizeValuePending", screen->panelinfoPending->transform(), {0, -20}, {460, 56}, "", 44, kGold);
@@ -192,29 +217,28 @@ engine::Prefab ResultScreen(Kind kind, bool portrait) {
         screen->txtPrizeResultInfo = Label("TxtPrizeResultInfo", screen->panelStateResult->transform(), {0, 30}, {460, 40},
                                            "Hadiah Kamu", 28);
         screen->txtPrizeValueResult = Label("TxtPrizeValueResult", screen->panelStateResult->transform(), {0, -20}, {460, 56}, "", 44, kGold);
-        Titles(*screen, t, At{{0, 230}, {-380, 10}}.Pick(portrait));
+        Titles(*screen, t, {column, at.title});
 
         // The two sides and the swords between them.
-        const Vector2 own = At{{-170, 120}, {-20, 40}}.Pick(portrait);
-        OwnProfile(*screen, t, own, kind == Kind::Rumble);
+        OwnProfile(*screen, t, at.own, kind == Kind::Rumble);
         if (kind == Kind::Duel) DuelSide(static_cast<MatchResultDuelManager&>(*screen), t, portrait);
         else RumbleSide(static_cast<MatchResultRumbleManager&>(*screen), t, portrait);
-        GameObject* swords = ui::CreateUIObject("SwordParent", t, {.anchoredPosition = (own + At{{170, 120}, {330, 40}}.Pick(portrait)) * 0.5f,
-                                                                   .sizeDelta = {160, 160}});
+        // Small, in the gap between the two cards.
+        GameObject* swords = ui::CreateUIObject("SwordParent", t, {.anchoredPosition = (at.own + at.other) * 0.5f,
+                                                                   .sizeDelta = {100, 100}, .scale = {0.35f, 0.35f}});
         screen->swordParent = swords->transform();
         screen->refSwordParticle = match_keys::SwordClash;
 
         // Countdown, registration wait, lottery keys.
-        const Vector2 below = At{{0, -220}, {150, -170}}.Pick(portrait);
-        screen->matchmakingWaitPanel = Panel("MatchmakingWaitPanel", t, below, {300, 140}, false, Color::FromBytes(0, 0, 0, 120));
+        screen->matchmakingWaitPanel = Panel("MatchmakingWaitPanel", t, at.countdown, {300, 140}, false, Color::FromBytes(0, 0, 0, 120));
         screen->txtCounterWait = Label("TxtCounterWait", screen->matchmakingWaitPanel->transform(), {0, 0}, {300, 140}, "5", 110, kGold);
-        screen->objWaitPanel = Panel("ObjWaitPanel", t, below + Vector2{0, -110}, {420, 50}, false);
+        screen->objWaitPanel = Panel("ObjWaitPanel", t, at.wait, {420, 50}, false);
         Label("TxtWait", screen->objWaitPanel->transform(), {0, 0}, {420, 50}, "Mendaftarkan skor ...", 28);
-        screen->lotteryKey = LotteryKeyDisplayer::Create("LotteryKey", t, {.anchoredPosition = below + Vector2{0, -80}, .sizeDelta = {360, 80}});
+        screen->lotteryKey = LotteryKeyDisplayer::Create("LotteryKey", t, {.anchoredPosition = at.lottery, .sizeDelta = {360, 80}});
 
         Navigation(*screen, t, portrait);
 
-        screen->panelPopupWin = Panel("PanelPopupWin", t, At{{0, -330}, {-380, -170}}.Pick(portrait), {420, 100}, false,
+        screen->panelPopupWin = Panel("PanelPopupWin", t, at.popupWin, {420, 100}, false,
                                       Color::FromBytes(255, 205, 60, 230));
         Label("TxtSelamat", screen->panelPopupWin->transform(), {0, 25}, {420, 40}, "Selamat!", 30, kInk);
         screen->txtPrizeWin = Label("TxtPrizeWin", screen->panelPopupWin->transform(), {0, -20}, {420, 50}, "", 40, kInk);

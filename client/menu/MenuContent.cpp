@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
+#include "client/menu/FooterMovement.hpp"
 #include "client/menu/MenuSceneBuilder.hpp"
+#include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/MenuSceneV2Manager.hpp"
 #include "client/menu/event/EventPropertyDuelDisplayer.hpp"
 #include "client/menu/event/MenuMainGameManager.hpp"
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
 #include "client/models/AddressLocationMenu.hpp"
@@ -85,4 +88,7 @@ void ResetMenuForTests() {
     ProfileIconInitializer::DRefreshProfileUI.Clear();
     EventPropertyDuelDisplayer::_exitSceneAction = nullptr;
     MenuMainGameManager::directOpenGameAll = false;
+    MenuUIConnector::Instance.Reset();
+    FooterMovement::instance.Reset();
+    OnBoardingMenuManager::Instance.Reset();
 }

@@ -40,9 +40,9 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
     if (!DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete) {
         CreationWait tour;
         tour.Start(AddressLocationMenu::locCanvasOnboarding, nullptr);
-        // A named wait: temporaries holding captures do not outlive a suspension safely.
-        engine::WaitUntil created([tour] { return tour.Done(); });
-        co_await created;
+        // Named: a lambda that owns its captures must not be built inside the co_await.
+        auto created = [tour] { return tour.Done(); };
+        co_await engine::WaitUntil(created);
     }
 
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);

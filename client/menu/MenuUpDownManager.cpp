@@ -42,7 +42,6 @@ void MenuUpDownManager::OpenTab(TAB_MENU tab, bool isOn) {
         (*slot)->SetActive(true);
     } else if (const auto* location = TabLocation(tab)) {
         engine::Handle<MenuUIConnector> holder(connector);
-        // A tab whose template is not in the content shows nothing.
         MenuTemplateLoader::CreateGuarded(*location, connector->canvasRootParent.Get(), this,
                                           &MenuUpDownManager::_isDoneInstantiate,
                                           [holder, tab](MenuUpDownManager&, engine::GameObject* canvas) {
@@ -50,6 +49,11 @@ void MenuUpDownManager::OpenTab(TAB_MENU tab, bool isOn) {
                                                   *live->TabSlot(tab) = canvas;
                                                   canvas->SetActive(true);
                                               }
+                                          },
+                                          // A tab whose template is not in the content opens nothing;
+                                          // the open tab shows again rather than a blank menu.
+                                          [holder](MenuUpDownManager&) {
+                                              if (MenuUIConnector* live = holder.Get()) live->SetActiveTabFooter(true);
                                           });
     }
     ClearRedDot(tab);

@@ -3,6 +3,7 @@
 // Filled once per run after the content check; a member stays empty when its
 // template was not found.
 #include <optional>
+#include <vector>
 
 #include "platform/content/ResourceLocation.hpp"
 
@@ -29,6 +30,14 @@ public:
     static inline std::optional<content::ResourceLocation> locPrefabMatchWaitVerti;
     static inline std::optional<content::ResourceLocation> locPrefabMatchWaitHori;
     static inline std::optional<content::ResourceLocation> locCanvasRaidIsland;
+
+    /// One member and the content key whose location it holds.
+    struct Slot {
+        const char* key;
+        std::optional<content::ResourceLocation>* field;
+    };
+    /// The members filled from the label "lb_globalGameAsset", by key.
+    static const std::vector<Slot>& Slots();
 
     /// Empties every member (a new run in tests).
     static void Reset();

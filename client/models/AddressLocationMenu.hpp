@@ -3,6 +3,7 @@
 // Filled once per run after the content check; a member stays empty when its
 // template was not found.
 #include <optional>
+#include <vector>
 
 #include "platform/content/ResourceLocation.hpp"
 
@@ -37,6 +38,16 @@ public:
     static inline std::optional<content::ResourceLocation> locPrefabSpecialEventDetail;
     static inline std::optional<content::ResourceLocation> locPrefabSubSpecialEvent;
     static inline std::optional<content::ResourceLocation> locPrefabAllGeneralEvent;
+
+    /// One member and the content key whose location it holds.
+    struct Slot {
+        const char* key;
+        std::optional<content::ResourceLocation>* field;
+    };
+    /// The members filled from the label "lb_globalMenuAsset", by key.
+    static const std::vector<Slot>& Slots();
+    /// The footer-tab canvases, filled from "lb_upDownContent", in this order.
+    static const std::vector<Slot>& UpDownSlots();
 
     /// Empties every member (a new run in tests).
     static void Reset();

@@ -6,32 +6,12 @@
 #include <unistd.h>
 
 #include "platform/engine/Log.hpp"
+#include "platform/net/HttpRequest.hpp"
 
 namespace {
 
 bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -91,7 +71,7 @@ NameValueCollection Utils::ParseQueryString(std::string_view text) {
         size_t valueEnd = text.find('&', nameEnd + 1);
         if (valueEnd == std::string_view::npos) valueEnd = text.size();
         result.Add(std::string(text.substr(i, nameEnd - i)),
-                   PercentDecode(text.substr(nameEnd + 1, valueEnd - nameEnd - 1)));
+                   net::PercentDecode(text.substr(nameEnd + 1, valueEnd - nameEnd - 1)));
         i = valueEnd;
     }
     return result;

@@ -67,6 +67,17 @@ std::shared_ptr<AssetBundleRequest> AssetBundleLoader::Request(std::string url, 
     return request;
 }
 
+bool AssetBundleLoader::Import(std::string_view url, int version, const std::string& file, std::string* error) {
+    if (!ReadBundleFile(file, error)) return false;
+    const std::string target = CachePath(url, version);
+    std::error_code ec;
+    fs::create_directories(CacheFolder(), ec);
+    fs::copy_file(file, target + ".part", fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(target + ".part", target, ec);
+    if (ec && error) *error = fmt::format("{} cannot be cached: {}", file, ec.message());
+    return !ec;
+}
+
 void AssetBundleLoader::Fetch(const std::shared_ptr<AssetBundleRequest>& request, std::string url, int version) {
     ++fetches_;
     const std::string target = CachePath(url, version);

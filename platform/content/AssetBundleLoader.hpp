@@ -41,6 +41,9 @@ public:
     /// The bundle at `url` for `version`, from the cache or fetched; progress
     /// follows the fetch. Completes on a later frame.
     std::shared_ptr<AssetBundleRequest> Request(std::string url, int version);
+    /// Puts the bundle file `file` into the cache as `url` at `version`, checked
+    /// to be a whole bundle: a warm start for tests and kiosks. False with `error`.
+    bool Import(std::string_view url, int version, const std::string& file, std::string* error);
     /// Fetches over the network since the last Reset.
     size_t NetworkFetches() const { return fetches_; }
 

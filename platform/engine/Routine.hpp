@@ -120,11 +120,13 @@ private:
 
 namespace detail {
 /// A wait predicate that holds captures of up to kInlineSize bytes in place
-/// (six pointers); larger ones go to the heap.
+/// (six pointers); larger ones go to the heap. Moving one moves the capture
+/// and leaves the source empty.
 class WaitPredicate {
 public:
     static constexpr std::size_t kInlineSize = 48;
 
+    WaitPredicate() = default;
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitPredicate>>>
     WaitPredicate(F&& fn) {
         using D = std::decay_t<F>;
@@ -137,47 +139,101 @@ public:
             ops_ = &kHeapOps<D>;
         }
     }
-    WaitPredicate(const WaitPredicate& o) : ops_(o.ops_) { ops_->copy(o.storage_, storage_); }
+    WaitPredicate(const WaitPredicate& o) : ops_(o.ops_) {
+        if (ops_) ops_->copy(o.storage_, storage_);
+    }
+    WaitPredicate(WaitPredicate&& o) noexcept : ops_(o.ops_) {
+        if (ops_) ops_->move(o.storage_, storage_);
+        o.ops_ = nullptr;
+    }
     WaitPredicate& operator=(const WaitPredicate& o) {
+        if (this != &o) *this = WaitPredicate(o);
+        return *this;
+    }
+    WaitPredicate& operator=(WaitPredicate&& o) noexcept {
         if (this != &o) {
-            ops_->destroy(storage_);
+            Reset();
             ops_ = o.ops_;
-            ops_->copy(o.storage_, storage_);
+            if (ops_) ops_->move(o.storage_, storage_);
+            o.ops_ = nullptr;
         }
         return *this;
     }
-    ~WaitPredicate() { ops_->destroy(storage_); }
+    ~WaitPredicate() { Reset(); }
 
+    /// Destroys the capture now.
+    void Reset() noexcept {
+        if (ops_) ops_->destroy(storage_);
+        ops_ = nullptr;
+    }
+    explicit operator bool() const { return ops_ != nullptr; }
     bool operator()() const { return ops_->call(const_cast<unsigned char*>(storage_)); }
 
 private:
     struct Ops {
         bool (*call)(void*);
         void (*copy)(const void* from, void* to);
-        void (*destroy)(void*);
+        void (*move)(void* from, void* to) noexcept; // leaves `from` destroyed
+        void (*destroy)(void*) noexcept;
     };
     template <class D>
     static constexpr Ops kInlineOps{[](void* p) { return static_cast<bool>((*static_cast<D*>(p))()); },
                                     [](const void* from, void* to) { new (to) D(*static_cast<const D*>(from)); },
-                                    [](void* p) { static_cast<D*>(p)->~D(); }};
+                                    [](void* from, void* to) noexcept {
+                                        new (to) D(std::move(*static_cast<D*>(from)));
+                                        static_cast<D*>(from)->~D();
+                                    },
+                                    [](void* p) noexcept { static_cast<D*>(p)->~D(); }};
     template <class D>
     static constexpr Ops kHeapOps{[](void* p) { return static_cast<bool>((**static_cast<D**>(p))()); },
                                   [](const void* from, void* to) { *static_cast<D**>(to) = new D(**static_cast<D* const*>(from)); },
-                                  [](void* p) { delete *static_cast<D**>(p); }};
+                                  [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
+                                  [](void* p) noexcept { delete *static_cast<D**>(p); }};
     alignas(std::max_align_t) unsigned char storage_[kInlineSize];
-    const Ops* ops_;
+    const Ops* ops_ = nullptr;
 };
 
 enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, Until, While, Routine, Async, Child, FixedStep };
-/// Records the wait of the routine whose frame is `h`.
-void SetWait(Routine::Handle h, WaitKind kind, double seconds, const WaitPredicate* predicate,
-             RoutineHandle target, const std::shared_ptr<AsyncOperation>* op);
+// The wait of the routine whose frame is `h` is recorded in the routine's own
+// state, by value: nothing refers to the awaiter once the routine suspended.
+void SetWait(Routine::Handle h, WaitKind kind, double seconds = 0, RoutineHandle target = {});
+void SetPredicateWait(Routine::Handle h, WaitKind kind, WaitPredicate predicate);
+void SetAsyncWait(Routine::Handle h, std::shared_ptr<AsyncOperation> op);
+
+// GCC copies a lambda made inside a co_await expression bit by bit into the
+// routine's frame and destroys both copies once the routine resumes (seen on
+// GCC 12), so a capture that owns something (shared_ptr, string) is released
+// twice. Such a lambda is refused as a temporary there; name it and pass it.
+#if defined(__GNUC__) && !defined(__clang__)
+template <class F>
+inline constexpr bool kTemporaryPredicateRefused = !std::is_lvalue_reference_v<F> && !std::is_trivially_copyable_v<std::decay_t<F>>;
+#else
+template <class F>
+inline constexpr bool kTemporaryPredicateRefused = false;
+#endif
+template <class F, class Wait>
+concept PredicateFor = !std::is_same_v<std::decay_t<F>, Wait> && !kTemporaryPredicateRefused<F>;
+template <class F, class Wait>
+concept RefusedPredicateFor = !std::is_same_v<std::decay_t<F>, Wait> && kTemporaryPredicateRefused<F>;
+
+/// Awaits a WaitUntil or WaitWhile: a temporary's predicate is moved into the
+/// routine's state, a kept one's is copied (so it can be awaited again).
+struct PredicateAwaiter {
+    WaitPredicate* source;
+    WaitKind kind;
+    bool move;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        SetPredicateWait(h, kind, move ? std::move(*source) : WaitPredicate(*source));
+    }
+    void await_resume() const noexcept {}
+};
 } // namespace detail
 
 /// Resumes in the next frame.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::NextFrame, 0, nullptr, {}, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::NextFrame); }
     void await_resume() const noexcept {}
 };
 inline WaitForNextFrame NextFrame() { return {}; }
@@ -186,7 +242,7 @@ inline WaitForNextFrame NextFrame() { return {}; }
 /// one is still to come, else in the next frame that has one).
 struct WaitForFixedUpdate {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::FixedStep, 0, nullptr, {}, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::FixedStep); }
     void await_resume() const noexcept {}
 };
 
@@ -195,7 +251,7 @@ struct WaitForSeconds {
     explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::GameTime, seconds, nullptr, {}, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::GameTime, seconds); }
     void await_resume() const noexcept {}
 };
 
@@ -204,28 +260,37 @@ struct WaitForSecondsRealtime {
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::RealTime, seconds, nullptr, {}, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::RealTime, seconds); }
     void await_resume() const noexcept {}
 };
 
 /// Checked once per frame, from the next frame on. Captures of up to six
-/// pointers are held without the heap.
+/// pointers are held without the heap. The waiting routine holds the
+/// predicate until the wait ends: `co_await WaitUntil(...)` moves it there,
+/// awaiting a kept one copies it. A lambda whose captures own something is
+/// passed by name (GCC's fault, above):
+///
+///     auto loaded = [request] { return request->IsDone(); }; // a shared_ptr
+///     co_await engine::WaitUntil(loaded);
 struct WaitUntil {
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitUntil>>>
+    template <detail::PredicateFor<WaitUntil> F>
     explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
+    template <detail::RefusedPredicateFor<WaitUntil> F>
+    explicit WaitUntil(F&& p) = delete; // owning captures: pass the lambda by name
     detail::WaitPredicate predicate;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Until, 0, &predicate, {}, nullptr); }
-    void await_resume() const noexcept {}
+    detail::PredicateAwaiter operator co_await() && { return {&predicate, detail::WaitKind::Until, true}; }
+    detail::PredicateAwaiter operator co_await() & { return {&predicate, detail::WaitKind::Until, false}; }
 };
 
+/// As WaitUntil, resuming once the predicate is false.
 struct WaitWhile {
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitWhile>>>
+    template <detail::PredicateFor<WaitWhile> F>
     explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
+    template <detail::RefusedPredicateFor<WaitWhile> F>
+    explicit WaitWhile(F&& p) = delete; // owning captures: pass the lambda by name
     detail::WaitPredicate predicate;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::While, 0, &predicate, {}, nullptr); }
-    void await_resume() const noexcept {}
+    detail::PredicateAwaiter operator co_await() && { return {&predicate, detail::WaitKind::While, true}; }
+    detail::PredicateAwaiter operator co_await() & { return {&predicate, detail::WaitKind::While, false}; }
 };
 
 /// Waits until another started routine has ended (or was stopped).
@@ -233,16 +298,17 @@ struct WaitForRoutine {
     explicit WaitForRoutine(RoutineHandle r) : routine(r) {}
     RoutineHandle routine;
     bool await_ready() const noexcept { return !routine.IsRunning(); }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Routine, 0, nullptr, routine, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Routine, 0, routine); }
     void await_resume() const noexcept {}
 };
 
-/// Waits until an asynchronous operation is done.
+/// Waits until an asynchronous operation is done; the waiting routine holds
+/// the operation until then.
 struct WaitForAsync {
     explicit WaitForAsync(std::shared_ptr<AsyncOperation> o) : op(std::move(o)) {}
     std::shared_ptr<AsyncOperation> op;
     bool await_ready() const noexcept;
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::Async, 0, nullptr, {}, &op); }
+    void await_suspend(Routine::Handle h) const { detail::SetAsyncWait(h, op); }
     void await_resume() const noexcept {}
 };
 

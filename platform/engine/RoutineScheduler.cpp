@@ -49,20 +49,34 @@ bool RoutineHandle::IsRunning() const {
 
 bool WaitForAsync::await_ready() const noexcept { return !op || op->IsDone(); }
 
-void detail::SetWait(Routine::Handle h, WaitKind kind, double seconds, const WaitPredicate* predicate,
-                     RoutineHandle target, const std::shared_ptr<AsyncOperation>* op) {
+namespace {
+RoutineState* WaitingState(Routine::Handle h, detail::WaitKind kind) {
     RoutineState* s = h.promise().state;
     Engine* e = Engine::Current();
-    if (!s || !e) return;
+    if (!s || !e) return nullptr;
     s->wait = kind;
     s->startFrame = e->frameCount();
-    s->predicate = predicate;
+    return s;
+}
+} // namespace
+
+void detail::SetWait(Routine::Handle h, WaitKind kind, double seconds, RoutineHandle target) {
+    RoutineState* s = WaitingState(h, kind);
+    if (!s) return;
+    const Engine* e = Engine::Current();
     s->target = target;
-    s->op = op;
     const int64_t micros = static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
     if (kind == WaitKind::GameTime) s->until = e->timeMicros() + micros;
     else if (kind == WaitKind::FixedStep) s->until = static_cast<int64_t>(e->fixedStepCount());
     else if (kind == WaitKind::RealTime) s->until = e->frameRealMicros() + micros;
+}
+
+void detail::SetPredicateWait(Routine::Handle h, WaitKind kind, WaitPredicate predicate) {
+    if (RoutineState* s = WaitingState(h, kind)) s->predicate = std::move(predicate);
+}
+
+void detail::SetAsyncWait(Routine::Handle h, std::shared_ptr<AsyncOperation> op) {
+    if (RoutineState* s = WaitingState(h, WaitKind::Async)) s->op = std::move(op);
 }
 
 // ---- RoutineScheduler ----------------------------------------------------
@@ -154,6 +168,9 @@ bool RoutineScheduler::StartChild(Routine::Handle child, RoutineState* parent) {
 void RoutineScheduler::Resume(uint32_t index) {
     RoutineState* s = &states_[index];
     s->wait = detail::WaitKind::None;
+    // The wait has ended: what it held goes now, before the body goes on.
+    s->predicate.Reset();
+    s->op.reset();
     s->running = true;
     s->frame.resume();
     s = &states_[index]; // deque references are stable; re-read for clarity
@@ -171,6 +188,8 @@ void RoutineScheduler::Finish(uint32_t index) {
     if (Component* self = s.self.Get()) --self->routineCount_;
     s.frame.destroy();
     s.frame = {};
+    s.predicate.Reset();
+    s.op.reset();
     s.alive = false;
     ++s.generation;
     if (s.generation == 0) s.generation = 1;
@@ -239,18 +258,28 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const {
     case WaitKind::Until:
     case WaitKind::While: return PredicateDue(s);
     case WaitKind::Routine: return !IsRunning(s.target);
-    case WaitKind::Async: return !s.op || !*s.op || (*s.op)->IsDone();
+    case WaitKind::Async: return !s.op || s.op->IsDone();
     default: return false;
     }
 }
 
 bool RoutineScheduler::PredicateDue(const RoutineState& s) const {
     if (!s.predicate) return true;
+    auto& self = *const_cast<RoutineScheduler*>(this);
+    auto& state = const_cast<RoutineState&>(s);
     bool value = false;
+    // Marked running, so that a stop from inside the predicate (its object
+    // switched off) takes effect once it has returned, not under it.
+    state.running = true;
     const bool ok = ScriptGuard::Call(s.owner.Get(), s.wait == detail::WaitKind::Until ? "WaitUntil predicate" : "WaitWhile predicate",
-                                      [&] { value = (*s.predicate)(); });
+                                      [&] { value = s.predicate(); });
+    state.running = false;
+    if (state.stopRequested) {
+        self.Finish(s.selfIndex);
+        return false;
+    }
     // A predicate that threw would throw again each frame: the routine ends.
-    if (!ok) const_cast<RoutineScheduler*>(this)->StopIndex(s.selfIndex);
+    if (!ok) self.StopIndex(s.selfIndex);
     return ok && (s.wait == detail::WaitKind::Until ? value : !value);
 }
 

@@ -3,6 +3,7 @@
 // through StartCoroutine and friends.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Object.hpp"
@@ -22,9 +23,9 @@ struct RoutineState {
     detail::WaitKind wait = detail::WaitKind::None;
     int64_t until = 0;
     uint64_t startFrame = 0;
-    const detail::WaitPredicate* predicate = nullptr;
+    detail::WaitPredicate predicate; // held until the wait ends
     RoutineHandle target;
-    const std::shared_ptr<AsyncOperation>* op = nullptr;
+    std::shared_ptr<AsyncOperation> op;
     uint32_t parent = 0;          // index of the routine awaiting this one as a child
     uint32_t parentGeneration = 0;
     uint32_t child = 0;           // index of the child this one awaits

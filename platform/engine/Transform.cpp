@@ -135,18 +135,13 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    // Undo the chain from the root down.
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-    Vector3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        p = p - t->localPosition;
-        p = Rotate(p, -t->localEulerAngles.z);
-        p = {t->localScale.x != 0 ? p.x / t->localScale.x : 0, t->localScale.y != 0 ? p.y / t->localScale.y : 0,
-             t->localScale.z != 0 ? p.z / t->localScale.z : 0};
-    }
-    return p;
+    // Undo the chain from the root down; recursion keeps it off the heap
+    // (physics writes pooled bodies back through here every step).
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = p - localPosition;
+    p = Rotate(p, -localEulerAngles.z);
+    return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0,
+            localScale.z != 0 ? p.z / localScale.z : 0};
 }
 
 Vector3 Transform::position() const {

@@ -36,6 +36,12 @@ struct HttpRequest {
 
 /// "a=1&b=x%20y": the fields percent-encoded, in the order given.
 std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
+/// "%XX" as the byte it stands for; everything else, "+" and a "%" without
+/// two hexadecimal digits included, as it is.
+std::string PercentDecode(std::string_view text);
+/// The fields of a form-encoded body, in order: "+" is a blank and "%XX" a
+/// byte; a "%" without two hexadecimal digits stays as it is.
+std::vector<std::pair<std::string, std::string>> DecodeForm(std::string_view body);
 /// Header names compare without regard to case.
 bool HeaderNamesEqual(std::string_view a, std::string_view b);
 /// "file:///a/b%20c" for the absolute path "/a/b c".

@@ -21,6 +21,10 @@
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/desktop/DesktopApp.hpp"
 #include "platform/desktop/PngFile.hpp"
+#include "client/menu/profile/UpdateDisplayName.hpp"
+#include "platform/content/AssetBundleLoader.hpp"
+#include "platform/storage/SettingsStore.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -48,11 +52,16 @@ protected:
         ASSERT_TRUE(backend_) << error;
         backend_->Install();
         shot_ = (std::filesystem::temp_directory_path() / ("zelto-client-" + std::to_string(::getpid()) + ".png")).string();
+        // A device that has downloaded nothing yet.
+        caches_ = (std::filesystem::temp_directory_path() / ("zelto-client-caches-" + std::to_string(::getpid()))).string();
+        content::ContentCatalog::Main().cache().SetFolder(caches_ + "/content-cache");
+        content::AssetBundleLoader::Main().SetCacheFolder(caches_ + "/bundle-cache");
     }
     void TearDown() override {
         app_.reset();
         std::error_code ec;
         std::filesystem::remove(shot_, ec);
+        std::filesystem::remove_all(caches_, ec);
     }
 
     // Runs the window's frames until the login scene has been up for a second.
@@ -80,9 +89,33 @@ protected:
         app_->Run(engine(), {.frames = 6});
     }
 
+    void ClickPath(const char* path) {
+        engine::GameObject* widget = Find(path);
+        ASSERT_NE(widget, nullptr) << path;
+        Click(widget);
+    }
+    // Signs in by clicks with `accountId`; returns once the download prompt of a fresh device is up.
+    void SignInByClicks(const char* accountId) {
+        app_->Run(engine(), {.frames = 60});  // the curtain lifts
+        ClickPath("CanvasLogin/BtnOpenLogin");
+        ClickPath("CanvasLogin/LoginMethods/BtnVorkaId");
+        engine::GameObject* field = Find("CanvasLogin/VorkaIdPanel/InputVorkaId");
+        ASSERT_NE(field, nullptr);
+        field->GetComponent<ui::InputField>()->SetText(accountId);
+        ClickPath("CanvasLogin/VorkaIdPanel/BtnMasuk");
+        for (int i = 0; i < 60 * 10 && PopUpText().empty(); ++i) app_->Run(engine(), {.frames = 1});
+    }
+    void ClickYes() {
+        GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+        ASSERT_NE(global, nullptr);
+        Click(global->popUpPortraitYesNo->activeInHierarchy() ? global->btnYesPopUpPortrait->gameObject()
+                                                              : global->btnYesPopUpLandscape->gameObject());
+    }
+
     std::unique_ptr<desktop::DesktopApp> app_;
     std::unique_ptr<backend::LocalBackend> backend_;
     std::string shot_;
+    std::string caches_;
 };
 
 TEST_F(ClientWindowTest, TheSplashPassesAndTheLoginScreenIsDrawnInTheWindow) {
@@ -171,20 +204,14 @@ TEST_F(ClientWindowTest, TheCoinFlyInIsDrawnAndItsCounterCountsUpInTheWindow) {
 
 TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
     BootToLogin();
-    app_->Run(engine(), {.frames = 60});  // the curtain lifts
-    auto clickPath = [&](const char* path) {
-        engine::GameObject* widget = Find(path);
-        ASSERT_NE(widget, nullptr) << path;
-        Click(widget);
-    };
-    clickPath("CanvasLogin/BtnOpenLogin");
-    clickPath("CanvasLogin/LoginMethods/BtnVorkaId");
-    engine::GameObject* field = Find("CanvasLogin/VorkaIdPanel/InputVorkaId");
-    ASSERT_NE(field, nullptr);
-    field->GetComponent<ui::InputField>()->SetText("AB12CD");
-    clickPath("CanvasLogin/VorkaIdPanel/BtnMasuk");
+    ASSERT_NO_FATAL_FAILURE(SignInByClicks("AB12CD"));
+    // A fresh device is asked before the content is downloaded.
+    const std::string prompt = PopUpText();
+    ASSERT_EQ(prompt.rfind("Ada pembaruan aset sebesar \n[", 0), 0u) << prompt;
+    ASSERT_TRUE(prompt.ends_with(" MB],\ningin mengunduh sekarang?")) << prompt;
+    ClickYes();
     for (int i = 0; i < 60 * 10 && !Find("CanvasLogin/BtnEnterGame"); ++i) app_->Run(engine(), {.frames = 1});
-    clickPath("CanvasLogin/BtnEnterGame");
+    ClickPath("CanvasLogin/BtnEnterGame");
     for (int i = 0; i < 60 * 10 && engine::SceneManager::GetActiveScene().name != "scene_Menu"; ++i)
         app_->Run(engine(), {.frames = 1});
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "scene_Menu");
@@ -192,6 +219,35 @@ TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
     EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), "4") << "the menu shows Budi's wallet";
     EXPECT_EQ(TextOf("CanvasMainMenuEvent/MainScroll/Content/BtnAllGame/Text"), "Semua");
     ASSERT_TRUE(app_->SaveScreenshot(shot_));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClientWindowTest, APlayerWithoutANameSeesTheNamePromptDrawnAndCancelsItByClick) {
+    RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
+    storage::SettingsStore::Device().SetInt("P_asbVersion", 1);  // no login background this time
+    BootToLogin();
+    ASSERT_NO_FATAL_FAILURE(SignInByClicks("NW78IJ"));
+    ClickYes();
+    for (int i = 0; i < 60 * 10 && !Find("CanvasLogin/CanvasUpdateName"); ++i) app_->Run(engine(), {.frames = 1});
+    engine::GameObject* panel = Find("CanvasLogin/CanvasUpdateName/Panel");
+    ASSERT_NE(panel, nullptr);
+    app_->Run(engine(), {.frames = 30});
+    ASSERT_TRUE(app_->SaveScreenshot(shot_));
+    desktop::RgbaImage image;
+    ASSERT_TRUE(desktop::PngFile::Read(shot_, image));
+    // The panel's light colour at a point of the panel that no text covers.
+    const engine::Rect rect = ui::RectTransform::Of(panel)->ScreenRect();
+    const engine::Vector2 at = app_->mapping().ToWindow({rect.x + 8, rect.y + 8});
+    const size_t pixel = (static_cast<size_t>(at.y) * image.width + static_cast<size_t>(at.x)) * 4;
+    ASSERT_LT(pixel + 2, image.pixels.size());
+    EXPECT_GE(image.pixels[pixel], 240);
+    EXPECT_GE(image.pixels[pixel + 1], 235);
+    ClickPath("CanvasLogin/CanvasUpdateName/Panel/BtnBatal");
+    app_->Run(engine(), {.frames = 2});
+    EXPECT_EQ(Find("CanvasLogin/CanvasUpdateName"), nullptr);
 }
 
 } // namespace

@@ -38,7 +38,11 @@ TEST_F(ContentBootTest, AColdBootDownloadsTheLocalContentOverFileUrls) {
     ASSERT_TRUE(Boot(ContentCache::Cold));
     const int64_t size = DownloadSizeOfTheLocalContent();
     EXPECT_GT(size, 0);
-    auto download = content::ContentCatalog::Main().DownloadDependenciesAsync("dat_contentInfo");
+    auto& catalog = content::ContentCatalog::Main();
+    auto locations = catalog.LoadResourceLocationsAsync("lb_downloadContent");
+    ASSERT_TRUE(RunUntil([&] { return locations->IsDone(); }, 10));
+    auto download = catalog.DownloadDependenciesAsync(locations->Result());
+    catalog.Release(locations);
     ASSERT_TRUE(RunUntil([&] { return download->IsDone(); }, 600));
     EXPECT_EQ(download->Status(), engine::AsyncStatus::Succeeded) << download->Error();
     EXPECT_EQ(download->TotalBytes(), size);

@@ -85,8 +85,14 @@ TEST_F(DeepLinkOptionTest, WithoutARunningClientItStartsOneThatTakesTheNextLinks
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!std::filesystem::exists(socketPath) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(net::DeepLinkSocket::Send(dir.Path(), kLink), net::DeepLinkSocket::SendResult::Delivered)
-        << "the client it started listens";
+    // The socket file appears at bind, a moment before the client listens and polls: on a
+    // loaded machine the first attempt can come too early.
+    auto sent = net::DeepLinkSocket::Send(dir.Path(), kLink);
+    while (sent != net::DeepLinkSocket::SendResult::Delivered && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sent = net::DeepLinkSocket::Send(dir.Path(), kLink);
+    }
+    EXPECT_EQ(sent, net::DeepLinkSocket::SendResult::Delivered) << "the client it started listens";
     ::kill(pid, SIGTERM);
     EXPECT_EQ(Wait(pid), 0) << Output();
     EXPECT_NE(Output().find("no client is running; starting one with the link"), std::string::npos) << Output();

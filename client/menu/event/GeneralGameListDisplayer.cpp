@@ -61,7 +61,8 @@ void GeneralGameListDisplayer::OnArtworkLoaded() {
 }
 
 void GeneralGameListDisplayer::ReleaseAsset() {
-    if (_load) content::ContentCatalog::Main().Release(_load);
+    // After a reset of the catalogue (a new run) there is nothing left to give back.
+    if (_load && content::ContentCatalog::Main().LiveLoadCount(_eventUnit.eventID) > 0) content::ContentCatalog::Main().Release(_load);
     _load.reset();
     _eventContent.reset();
     if (_releaseHandle) MenuSceneV2Manager::DReleaseReferenceMenu.Remove(_releaseHandle);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/global/ItemIconReferenceManager.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/PlayerRecordsJson.hpp"
 #include "platform/backend/BackendClient.hpp"
@@ -31,9 +32,11 @@ std::optional<ItemBundleContent> ReadBundle(const std::string& rewardId) {
     return bundle;
 }
 
-// FIXME: the icon lookup (ItemIconReferenceManager) names the sprite once it
-// lands; until then the sprite key is "icon_" and the item id.
-std::string IconOf(const std::string& itemId) { return "icon_" + itemId; }
+std::string IconOf(const std::string& itemId) {
+    const ItemIconReferenceManager* icons = ItemIconReferenceManager::Instance.Get();
+    const std::optional<content::SpriteRef> icon = icons ? icons->GetItemIcon(itemId) : std::nullopt;
+    return icon ? icon->key : std::string();
+}
 
 namespace {
 

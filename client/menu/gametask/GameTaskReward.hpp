@@ -13,7 +13,7 @@ namespace gametask {
 /// The bundle of catalog item `rewardId`; none (logged) when the catalog is
 /// not loaded, the item is missing or its custom data is not a bundle.
 std::optional<ItemBundleContent> ReadBundle(const std::string& rewardId);
-/// The sprite key of a bundle's `itemId`.
+/// The sprite key of a bundle's `itemId` from the icon lookup; empty without one.
 std::string IconOf(const std::string& itemId);
 /// Runs `then` once DataCenter::catalogMiscItem is loaded: at once when it
 /// is, else after reading catalog "miscItem" (a failure is logged and the

@@ -123,9 +123,9 @@ engine::Routine ProfileIconInitializer::EnumDownloadPhoto() {
         if (!ok) engine::Log::Debug("ProfileIconInitializer: no photo to download (" + error + ")");
         *answer = ok ? 1 : -1;
     });
-    // A named wait: the lambda's copy must live in the frame across the suspension.
-    engine::WaitUntil answered([answer] { return *answer != 0; });
-    co_await answered;
+    // Named: a lambda that owns its captures must not be built inside the co_await.
+    auto answered = [answer] { return *answer != 0; };
+    co_await engine::WaitUntil(answered);
     _download = {};
     if (*answer < 0) {
         LoadAvatarProfile();

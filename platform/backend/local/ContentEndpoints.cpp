@@ -27,18 +27,22 @@ bool IsPathInside(std::string_view path) {
     return true;
 }
 
-LocalWebResponse ServeFile(const std::filesystem::path& folder, const std::string& relative) {
+} // namespace
+
+LocalWebResponse ServeFile(const std::filesystem::path& folder, const std::string& relative, std::string_view contentType) {
     if (!IsPathInside(relative)) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
     std::ifstream in(folder / relative, std::ios::binary);
     if (!in || std::filesystem::is_directory(folder / relative)) return LocalWebResponse::Envelope(404, "NotFound", "No such file");
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    return LocalWebResponse{200, "application/octet-stream", bytes.str()};
+    return LocalWebResponse{200, std::string(contentType), bytes.str()};
 }
 
-} // namespace
-
-void RegisterWebEndpoints(LocalBackend& backend) { RegisterContentEndpoints(backend); }
+void RegisterWebEndpoints(LocalBackend& backend) {
+    RegisterContentEndpoints(backend);
+    RegisterGoogleEndpoints(backend);
+    RegisterProfileEndpoints(backend);
+}
 
 void RegisterContentEndpoints(LocalBackend& backend) {
     backend.RegisterWebEndpoint("POST", "/LogAssetError", [](LocalBackend::Impl& state, const LocalWebRequest& request) {

@@ -42,11 +42,6 @@ std::string DeriveId(std::string_view kind, std::string_view credential) {
     return Sha256Hex(std::string(kind) + ":" + std::string(credential)).substr(0, 16);
 }
 
-// Custom ids are account names; tokens are secrets and are only kept as digests.
-std::string CredentialValue(const std::string& kind, const std::string& value) {
-    return kind == "custom" ? value : Sha256Hex(value);
-}
-
 const char* PlatformName(const std::string& kind) {
     if (kind == "google") return "Google";
     if (kind == "facebook") return "Facebook";
@@ -126,6 +121,10 @@ std::optional<Json> ParseParameter(const std::optional<std::string>& text, bool&
 }
 
 } // namespace
+
+std::string CredentialValue(const std::string& kind, const std::string& value) {
+    return kind == "custom" ? value : Sha256Hex(value);
+}
 
 BackendError LocalError(int code, std::string name, std::string message) {
     return BackendError::Make(code, std::move(name), std::move(message), 400);

@@ -42,6 +42,8 @@ struct LocalMatchSettings {
     double resultDelaySeconds = 2.0;
     /// Every simulated opponent scores this (tests); none: drawn from the event's recent scores.
     std::optional<int> opponentScore{};
+    /// The simulated opponents, in this order (tests); empty: the demo players, shuffled.
+    std::vector<std::string> opponentIds{};
 };
 
 class LocalBackend final : public BackendClient {

@@ -94,6 +94,9 @@ struct LocalBackend::Impl {
 };
 
 BackendError LocalError(int code, std::string name, std::string message);
+/// How a credential is kept: custom ids are account names, every other kind
+/// is a secret and kept only as its digest.
+std::string CredentialValue(const std::string& kind, const std::string& value);
 /// Recharge state of each recharging currency, as the inventory reads report it.
 OrderedMap<VirtualCurrencyRechargeTime> RechargeTimes(const LocalPlayerState& player, engine::DateTime now);
 

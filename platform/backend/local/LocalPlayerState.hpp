@@ -24,8 +24,9 @@ struct LocalRecharge {
     engine::DateTime anchor{};
 };
 
-/// A sign-in credential bound to the account. `kind` is "custom", "google" or
-/// "facebook"; tokens are kept as their digest, never as given.
+/// A sign-in credential bound to the account. `kind` is "custom", "google",
+/// "facebook" or "google-refresh" (a refresh token of the Google token
+/// stand-in); tokens are kept as their digest, never as given.
 struct LocalCredential {
     std::string kind{};
     std::string value{};

@@ -61,6 +61,10 @@ bool LocalWebServer::Start(std::string* error) {
     server->http.Get(".*", handle);
     server->http.Post(".*", handle);
     server->http.Put(".*", handle);
+    // One request per connection: this httplib lets an idle keep-alive
+    // connection (the app's HTTP client keeps them) hold Stop for its whole
+    // time-out, which would delay every exit of the app by seconds.
+    server->http.set_keep_alive_max_count(1);
     const int port = server->http.bind_to_any_port("127.0.0.1");
     if (port <= 0) {
         if (error) *error = "the loopback web server found no free port on 127.0.0.1";

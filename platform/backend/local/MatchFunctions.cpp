@@ -251,6 +251,13 @@ LocalCloudOutcome RegisterMatch(MatchServer& server, const LocalMatchSettings& s
     std::vector<Row> rows{Row{ProfileOf(context.player), own, 0, 0, {}, true}};
     std::vector<LocalPlayerState> opponents = Opponents(context);
     std::shuffle(opponents.begin(), opponents.end(), server.random);
+    if (!settings.opponentIds.empty()) {
+        std::vector<LocalPlayerState> chosen;
+        for (const std::string& id : settings.opponentIds)
+            for (const LocalPlayerState& candidate : opponents)
+                if (candidate.playFabId == id) chosen.push_back(candidate);
+        opponents = std::move(chosen);
+    }
     const size_t wanted = ticket.rumble ? static_cast<size_t>(kRumbleCapacity - 1) : 1u;
     for (size_t i = 0; i < opponents.size() && i < wanted; ++i)
         rows.push_back(Row{ProfileOf(opponents[i]), DrawScore(server, recent, settings), 0, 0, {}, false});

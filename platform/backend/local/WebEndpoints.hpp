@@ -1,9 +1,20 @@
 #pragma once
 // The program's own web endpoints on the local backend's loopback server: one
 // source per feature (<Feature>Endpoints.cpp), each registering its paths.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/local/LocalWebServer.hpp"
+
 namespace backend {
 
 class LocalBackend;
+
+/// The file `relative` (a path inside `folder`: no empty, hidden, "." or ".."
+/// part) as `contentType`; 404 when it is outside, missing or a folder.
+LocalWebResponse ServeFile(const std::filesystem::path& folder, const std::string& relative,
+                           std::string_view contentType = "application/octet-stream");
 
 /// Registers every feature's web endpoints; `LocalBackend::Open` calls it.
 void RegisterWebEndpoints(LocalBackend& backend);
@@ -12,5 +23,12 @@ void RegisterWebEndpoints(LocalBackend& backend);
 /// under /AssetBundle/ (the login background, from <content>/bundles/AssetBundle/)
 /// and the content host over HTTP: /content/<file> serves <content>/bundles/<file>.
 void RegisterContentEndpoints(LocalBackend& backend);
+
+/// The browser sign-in's stand-ins for Google: the consent page at
+/// /o/oauth2/v2/auth, which answers the app through its deep links, and the
+/// token endpoint at /token (code and refresh grants, PKCE checked).
+void RegisterGoogleEndpoints(LocalBackend& backend);
+/// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.
+void RegisterProfileEndpoints(LocalBackend& backend);
 
 } // namespace backend

@@ -200,6 +200,7 @@ TEST_F(SignInFlowTest, AFailedInitialisationKeepsTheCatalogueForTheNextPress) {
     ASSERT_TRUE(SignIn("NW78IJ"));
     localBackend()->ScriptFailure("NewPlayerInitialization",
                                   backend::BackendError::Make(1110, "CloudScriptError", "boom"));
+    DismissNamePrompt();
     ASSERT_TRUE(Click("CanvasLogin/BtnEnterGame"));
     ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 120));
     EXPECT_EQ(PopUpText(), "Error API [CloudScriptError] : boom");
@@ -222,6 +223,7 @@ TEST_F(SignInFlowTest, AnInitialisationAnswerWithoutAMemberAppliesNothing) {
                                                  {"userShop", Json::object()},
                                                  {"currencyValue", {{"TS", 3}, {"TG", 1}}},
                                                  {"lotteryKey", 2}}}});
+    DismissNamePrompt();
     ASSERT_TRUE(Click("CanvasLogin/BtnEnterGame"));
     ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 120));
     EXPECT_EQ(PopUpText(), LoginSceneManager::kDataFailureText);

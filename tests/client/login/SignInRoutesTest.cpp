@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, StoredRouteTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignInRoutesTest, AStoredRouteWithoutASignInOfItsOwnLeavesTheButtonForThePlayer) {
-    for (int route : {0, 1, 5}) {
+    for (int route : {0, 1}) {
         SCOPED_TRACE(route);
         testing_support::LogCapture log;
         ResetForTests();
@@ -195,14 +195,6 @@ TEST_F(SignInRoutesTest, ThePlayGamesHandlerSendsAnEmptyCodeThatTheBackendRefuse
     ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 30));
     EXPECT_EQ(PopUpText(), "Error[InvalidParams] : The sign-in credential is empty");
     EXPECT_EQ(Settings().GetInt("P_loginSession", -1), 0);
-}
-
-TEST_F(SignInRoutesTest, TheBrowserButtonSignsNothingInYet) {
-    testing_support::LogCapture log;
-    ASSERT_TRUE(Boot());
-    ASSERT_TRUE(PressRoute("BtnGoogleBrowser"));
-    EXPECT_TRUE(log.Contains("Unsupported login type encountered."));
-    EXPECT_EQ(Requests("LoginWithGoogleAccount"), 0);
 }
 
 TEST_F(SignInRoutesTest, ARefusedSocialSignInLogsOutOfTheSdk) {

@@ -12,15 +12,17 @@
 #include <string>
 
 #include "client/match/MatchResultGameTask.hpp"
+#include "client/match/MatchResultManager.hpp"
 #include "client/match/MatchResultPractice.hpp"
 #include "client/match/PauseManager.hpp"
 #include "client/match/PracticeMissionResultTemplates.hpp"
-#include "platform/desktop/DesktopApp.hpp"
-#include "platform/desktop/PngFile.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
+#include "platform/backend/CloudCalls.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/desktop/DesktopApp.hpp"
+#include "platform/desktop/PngFile.hpp"
 #include "tests/support/backend/FakeBackendClient.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
@@ -77,6 +79,47 @@ TEST_F(MatchWindowTest, TheWaitingScreenTheMatchAndThePausePanelAreDrawn) {
     app_->Run(engine(), {.frames = 5});
     EXPECT_GE(Colours("pause"), 3u);
 }
+
+struct ResultLayout {
+    const char* propertyType;
+    bool portrait;
+};
+
+class ResultWindowTest : public MatchWindowTest, public ::testing::WithParamInterface<ResultLayout> {};
+
+TEST_P(ResultWindowTest, TheResultIsDrawnCountingAndWithItsOutcome) {
+    const ResultLayout& layout = GetParam();
+    testing_support::FakeBackendClient backend;
+    backend.Succeed("ExecuteFunction", backend::ExecuteFunctionResult{.functionResult = R"({"code":200,"message":"","detail":{}})"});
+    backend.Install();
+    DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete = true;
+    testing_support::TestGameManager::settings.tuning.timeGameDuration = 2;
+    // The menu turns the screen for a landscape game.
+    if (!layout.portrait) engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::matchmaking, layout.propertyType, layout.portrait));
+    RunWindow([] { return Manager()->gameState == GAME_STATE::ON_GAME; }, 900);
+    Manager()->Hit(40);
+    RunWindow([] { return ResultScreen() != nullptr; }, 900);
+    MatchResultManager* screen = ResultScreen();
+    ASSERT_NE(screen, nullptr);
+    RunWindow([screen] { return screen->counter() == 4; }, 200);
+    const std::string name = std::string("result-") + layout.propertyType + (layout.portrait ? "-verti" : "-hori");
+    EXPECT_GE(Colours(name + "-countdown"), 4u);
+
+    // The server's outcome, as the realtime database hands it over.
+    const std::string token = TemporaryData::eventPropertyOnScore.tokenPlayEvent;
+    const std::string outcome = R"({"match":true,"token":")" + token + R"(","result":[)"
+        R"({"profile":{"PlayerId":"PLAYER01","DisplayName":"Budi"},"status":"win","rank":1,"reward":1250000,"score":40},)"
+        R"({"profile":{"PlayerId":"P2","DisplayName":"Sari","AvatarUrl":"{\"FEM\":0,\"AVA\":1}"},"status":"lose","rank":2,"score":12}],"participant":2,"capacity":10})";
+    screen->FB_ValueChange({.rawJsonValue = outcome, .databaseError = std::nullopt});
+    RunWindow([screen] { return screen->panelWinTitle->activeSelf(); }, 400);
+    ASSERT_TRUE(screen->panelWinTitle->activeSelf());
+    app_->Run(engine(), {.frames = 5});
+    EXPECT_GE(Colours(name + "-win"), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResultWindowTest,
+                         ::testing::Values(ResultLayout{"DUEL", true}, ResultLayout{"RUMBLE", false}));
 
 class PracticeMissionWindowTest : public MatchWindowTest, public ::testing::WithParamInterface<bool> {};
 

@@ -155,8 +155,8 @@ TEST_F(PracticeMissionResultTest, ATierPickedFromTheListIsPlayedAsARealMatchWith
     const std::string rows = At("PropertyListPanel/PropertyRows/");
     EXPECT_TRUE(Shown(rows + "UnitProperty0"));
     EXPECT_EQ(TextOf(rows + "UnitProperty0/TxtNameProperty"), "Duel 1");
-    EXPECT_FALSE(Shown(rows + "UnitProperty1")) << "the event has one tier: the other cells are hidden";
-    EXPECT_FALSE(Shown(rows + "UnitProperty2"));
+    EXPECT_EQ(TextOf(rows + "UnitProperty1/TxtNameProperty"), "Rumble 1");
+    EXPECT_FALSE(Shown(rows + "UnitProperty2")) << "the event has two tiers: the third cell is hidden";
 
     // Closing the list keeps the competitive mode.
     ASSERT_TRUE(Click(At("PropertyListPanel/BtnCloseProperty")));

@@ -15,6 +15,7 @@
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -100,6 +101,18 @@ TEST_F(MenuEventTest, TheHomeRowShowsEachGeneralEventOnceItsArtworkHasLoaded) {
         EXPECT_EQ(card->iconListGame->sprite, "iconGame_JewelCatch");
     }
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(MenuEventTest, CardsGiveTheirArtworkBackOnTheReleaseBroadcast) {
+    ASSERT_TRUE(OpenMenuAndWait());
+    auto& catalog = content::ContentCatalog::Main();
+    EXPECT_EQ(catalog.LiveLoadCount("ev1"), 1u);
+    EXPECT_EQ(catalog.LiveLoadCount("ev2"), 1u);
+    ASSERT_TRUE(MenuSceneV2Manager::DReleaseReferenceMenu.HasHandlers());
+    MenuSceneV2Manager::DReleaseReferenceMenu.Invoke();
+    EXPECT_EQ(catalog.LiveLoadCount("ev1"), 0u);
+    EXPECT_EQ(catalog.LiveLoadCount("ev2"), 0u);
+    EXPECT_FALSE(MenuSceneV2Manager::DReleaseReferenceMenu.HasHandlers()) << "each card left the broadcast";
 }
 
 TEST_F(MenuEventTest, TheArrowHintFollowsTheRowOnlyWithMoreThanTwoCards) {

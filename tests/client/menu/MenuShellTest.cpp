@@ -114,6 +114,8 @@ TEST_F(MenuShellTest, ATabWithoutItsTemplateShowsNothingAndLeavesTheOthersWorkin
     RunFor(0.2);
     EXPECT_TRUE(tabs->_isDoneInstantiate);
     EXPECT_FALSE(Connector().CanvasFriends);
+    EXPECT_TRUE(Shown("CanvasMainMenuEvent")) << "the open tab shows again";
+    EXPECT_EQ(Connector().lastTabOpen, TAB_MENU::HOME);
     tabs->BtnAction_OpenProfile();
     RunFor(0.2);
     EXPECT_TRUE(tabs->_isDoneInstantiate) << "the failed creation cleared the busy mark";

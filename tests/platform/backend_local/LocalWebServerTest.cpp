@@ -43,7 +43,7 @@ TEST_F(LocalWebServerTest, TitleDataAddressesPointAtTheServersPort) {
     ASSERT_TRUE(base.starts_with("http://127.0.0.1:"));
     EXPECT_NE(base, "http://127.0.0.1:0");
     EXPECT_EQ(Address("URL_LogAssetError"), base + "/LogAssetError");
-    EXPECT_EQ(Address("URL_DOWNLOADPROFILE"), base + "/DOWNLOADPROFILE");
+    EXPECT_EQ(Address("URL_DOWNLOADPROFILE"), base + "/DOWNLOADPROFILE/");
     EXPECT_EQ(Address("URL_ACCESSKEY"), "") << "not an address: left alone";
 }
 
@@ -75,6 +75,16 @@ TEST_F(LocalWebServerTest, UnknownAddressesAndEscapingBundleNamesAnswer404) {
         auto answer = Await(http.Get(local->WebBaseUrl() + path));
         EXPECT_EQ(answer.statusCode, 404) << path;
     }
+}
+
+TEST_F(LocalWebServerTest, ProfilePhotosAreServedByPlayerIdAnd404WithoutOne) {
+    auto photo = Await(http.Get(local->WebBaseUrl() + "/DOWNLOADPROFILE/4D5E6F708192A3B4.jpg"));
+    EXPECT_EQ(photo.statusCode, 200);
+    EXPECT_EQ(photo.Header("Content-Type"), "image/jpeg");
+    ASSERT_GE(photo.body.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(photo.body[0]), 0xFF) << "a JPEG";
+    for (const std::string name : {"7C8D9E0F1A2B3C4D.jpg", "4D5E6F708192A3B4.png", "..%2Fbackend%2Fplayers.json", ".jpg"})
+        EXPECT_EQ(Await(http.Get(local->WebBaseUrl() + "/DOWNLOADPROFILE/" + name)).statusCode, 404) << name;
 }
 
 TEST_F(LocalWebServerTest, RegisteredEndpointsReachTheStateOnTheServersThread) {

@@ -1,5 +1,6 @@
 // The bundles and manifests under content/bundles/ match each other and their
 // sources (scripts/update-bundles rebuilds them).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,46 @@ TEST(ShippedContentTest, ManifestsMatchTheirBundleFiles) {
             }
     }
     EXPECT_GE(manifests, 1);
+}
+
+// The key list scripts/update-bundles writes the manifests from: key, type,
+// bundle ("-" for none), labels; a key with a bundle is also labelled
+// lb_downloadContent.
+std::vector<content::ContentEntry> KeyList() {
+    std::vector<content::ContentEntry> entries;
+    std::istringstream lines(ReadFile(BundlesDir() / "catalog-keys.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        content::ContentEntry entry;
+        if (!(words >> entry.key)) continue;
+        words >> entry.type >> entry.bundle;
+        if (entry.bundle == "-") entry.bundle.clear();
+        for (std::string label; words >> label;) entry.labels.push_back(label);
+        if (!entry.bundle.empty() && std::find(entry.labels.begin(), entry.labels.end(), "lb_downloadContent") == entry.labels.end())
+            entry.labels.push_back("lb_downloadContent");
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+TEST(ShippedContentTest, ManifestsListTheKeysOfTheKeyList) {
+    const auto keys = KeyList();
+    ASSERT_FALSE(keys.empty());
+    for (const auto& file : fs::directory_iterator(BundlesDir())) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("catalog_") || !name.ends_with(".json")) continue;
+        std::string error;
+        auto manifest = content::ContentManifest::Parse(ReadFile(file.path()), &error);
+        ASSERT_TRUE(manifest) << name << ": " << error;
+        ASSERT_EQ(manifest->entries().size(), keys.size()) << name << " is stale: run scripts/update-bundles";
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const auto& listed = manifest->entries()[i];
+            EXPECT_EQ(listed.key, keys[i].key) << name << ": run scripts/update-bundles";
+            EXPECT_EQ(listed.type, keys[i].type) << name << ": " << keys[i].key;
+            EXPECT_EQ(listed.bundle, keys[i].bundle) << name << ": " << keys[i].key;
+            EXPECT_EQ(listed.labels, keys[i].labels) << name << ": " << keys[i].key;
+        }
+    }
 }
 
 TEST(ShippedContentTest, BundlesMatchTheirSources) {

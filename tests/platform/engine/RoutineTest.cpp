@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,206 @@ TEST_F(RoutineTest, WaitUntilAndAsyncOperation) {
     op->Fail("no network");
     Step();
     EXPECT_EQ(host->log, (std::vector<std::string>{"until", "async failed"}));
+}
+
+// What a waiting predicate captures lives with the waiting routine, not with
+// the awaiter: alive and intact for the whole wait, released once when the
+// wait ends. Captures that fit in place and ones too large for it.
+struct Probe {
+    explicit Probe(int* r) : releases(r) {}
+    ~Probe() { ++*releases; }
+    int* releases;
+    int value = 42;
+};
+
+// Builds a wait from a lambda given by name (owning captures must be).
+template <class Wait, class F>
+Wait NamedWait(F fn) {
+    return Wait(fn);
+}
+
+// Waits for `*done` (or while not): the capture fits in place, or with a
+// text is too large for it.
+template <class Wait>
+Wait ProbeWait(std::shared_ptr<Probe> probe, std::string text, const bool* done, std::string* seen) {
+    constexpr bool until = std::is_same_v<Wait, engine::WaitUntil>;
+    auto check = [probe = std::move(probe), seen, done] {
+        *seen = std::to_string(probe->value);
+        return until == *done;
+    };
+    static_assert(sizeof(check) <= engine::detail::WaitPredicate::kInlineSize);
+    if (text.empty()) return Wait(check);
+    auto checkText = [check = std::move(check), text = std::move(text), seen] {
+        const bool result = check();
+        *seen = text + *seen;
+        return result;
+    };
+    static_assert(sizeof(checkText) > engine::detail::WaitPredicate::kInlineSize);
+    return Wait(checkText);
+}
+
+TEST_F(RoutineTest, WaitPredicateCapturesLiveThroughTheWaitAndAreReleasedOnceWhenItEnds) {
+    const std::string text(200, 'k'); // its characters live on the heap too
+    struct Case {
+        const char* name;
+        bool until;
+        bool large; // a capture over the inline size
+    };
+    for (const Case& c : {Case{"until, small", true, false}, Case{"while, small", false, false},
+                          Case{"until, large", true, true}, Case{"while, large", false, true}}) {
+        SCOPED_TRACE(c.name);
+        int releases = 0;
+        bool done = false;
+        bool releasedAtResume = false;
+        std::string seen;
+        std::weak_ptr<Probe> watch;
+        auto body = [](std::shared_ptr<Probe> probe, std::string text, bool until, const bool* done, std::string* seen,
+                       bool* releasedAtResume, std::vector<std::string>* log) -> Routine {
+            const std::weak_ptr<Probe> watch = probe;
+            // Checked while `wait`, moved from, is still in scope.
+            if (until) {
+                auto wait = ProbeWait<engine::WaitUntil>(std::move(probe), std::move(text), done, seen);
+                co_await std::move(wait);
+                *releasedAtResume = watch.expired();
+            } else {
+                auto wait = ProbeWait<engine::WaitWhile>(std::move(probe), std::move(text), done, seen);
+                co_await std::move(wait);
+                *releasedAtResume = watch.expired();
+            }
+            log->push_back("resumed");
+        };
+        Host* host = NewHost();
+        {
+            auto probe = std::make_shared<Probe>(&releases);
+            watch = probe;
+            host->StartCoroutine(body(std::move(probe), c.large ? text : std::string(), c.until, &done, &seen, &releasedAtResume, &host->log));
+        }
+        for (int frame = 0; frame < 5; ++frame) {
+            Step();
+            ASSERT_FALSE(watch.expired()) << "frame " << frame;
+            EXPECT_EQ(watch.lock()->value, 42);
+            EXPECT_EQ(seen, (c.large ? text : std::string()) + "42");
+            EXPECT_EQ(releases, 0);
+        }
+        seen.clear();
+        done = true;
+        Step();
+        EXPECT_EQ(host->log, std::vector<std::string>{"resumed"});
+        EXPECT_EQ(seen, (c.large ? text : std::string()) + "42");
+        EXPECT_TRUE(releasedAtResume) << "the wait held the only copy, released as it ended";
+        Frames(3);
+        EXPECT_EQ(releases, 1);
+        GameObject::Destroy(host->gameObject());
+    }
+}
+
+// GCC releases an owning capture of a lambda made inside a co_await
+// expression twice: such a lambda is taken by name only there.
+TEST_F(RoutineTest, AnOwningPredicateIsTakenByName) {
+    auto owning = [p = std::make_shared<int>(1)] { return *p > 0; };
+    auto plain = [this] { return this != nullptr; };
+    static_assert(std::is_constructible_v<engine::WaitUntil, decltype(owning)&>);
+    static_assert(std::is_constructible_v<engine::WaitWhile, decltype(owning)&>);
+    static_assert(std::is_constructible_v<engine::WaitUntil, decltype(plain)>);
+#if defined(__GNUC__) && !defined(__clang__)
+    static_assert(!std::is_constructible_v<engine::WaitUntil, decltype(owning)>);
+    static_assert(!std::is_constructible_v<engine::WaitWhile, decltype(owning)>);
+#endif
+    EXPECT_TRUE(engine::WaitUntil(owning).predicate());
+}
+
+// A kept wait, awaited again and again, keeps its predicate; a routine stopped
+// while it waits releases what the wait captured.
+TEST_F(RoutineTest, KeptPredicateWaitsCanBeAwaitedAgainAndStoppingReleasesTheCapture) {
+    int releases = 0;
+    std::weak_ptr<Probe> watch;
+    int ticks = 0;
+    bool open = false;
+    auto kept = [](std::shared_ptr<Probe> probe, const bool* open, int* ticks) -> Routine {
+        auto wait = NamedWait<engine::WaitUntil>([probe = std::move(probe), open] { return *open && probe->value == 42; });
+        while (true) {
+            co_await wait;
+            ++*ticks;
+        }
+    };
+    Host* host = NewHost();
+    {
+        auto probe = std::make_shared<Probe>(&releases);
+        watch = probe;
+        host->StartCoroutine(kept(std::move(probe), &open, &ticks));
+    }
+    Frames(2);
+    EXPECT_EQ(ticks, 0);
+    open = true;
+    Frames(3);
+    EXPECT_EQ(ticks, 3) << "each await of the kept wait checks the same predicate";
+    EXPECT_FALSE(watch.expired());
+    host->StopAllCoroutines();
+    EXPECT_TRUE(watch.expired()) << "the routine's frame and its wait are gone";
+    EXPECT_EQ(releases, 1);
+
+    // Stopped in the middle of a wait.
+    releases = 0;
+    auto waits = [](std::shared_ptr<Probe> probe) -> Routine {
+        auto wait = NamedWait<engine::WaitWhile>([probe = std::move(probe)] { return probe->value == 42; });
+        co_await std::move(wait);
+    };
+    {
+        auto probe = std::make_shared<Probe>(&releases);
+        watch = probe;
+        host->StartCoroutine(waits(std::move(probe)));
+    }
+    Frames(3);
+    EXPECT_FALSE(watch.expired());
+    GameObject::Destroy(host->gameObject());
+    Step();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(releases, 1);
+
+    // A predicate that switches its own object off still reads its capture
+    // after that call: the stop takes effect once the predicate has returned.
+    releases = 0;
+    int reads = 0;
+    auto hides = [](std::shared_ptr<Probe> probe, engine::Handle<GameObject> self, int* reads) -> Routine {
+        auto wait = NamedWait<engine::WaitUntil>([probe = std::move(probe), self, reads] {
+            self->SetActive(false);
+            *reads += probe->value;
+            return false;
+        });
+        co_await std::move(wait);
+    };
+    Host* panel = NewHost();
+    engine::RoutineHandle r;
+    {
+        auto probe = std::make_shared<Probe>(&releases);
+        watch = probe;
+        r = panel->StartCoroutine(hides(std::move(probe), engine::Handle<GameObject>(panel->gameObject()), &reads));
+    }
+    Frames(3);
+    EXPECT_EQ(reads, 42) << "checked once, then stopped with its object";
+    EXPECT_FALSE(r.IsRunning());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(releases, 1);
+}
+
+// The operation awaited is held by the waiting routine too.
+TEST_F(RoutineTest, WaitForAsyncHoldsItsOperationThroughTheWait) {
+    Host* host = NewHost();
+    std::weak_ptr<engine::AsyncOperation> watch;
+    auto waits = [](std::weak_ptr<engine::AsyncOperation> op, std::vector<std::string>* log) -> Routine {
+        co_await engine::WaitForAsync(op.lock());
+        log->push_back("done");
+    };
+    auto op = std::make_shared<engine::AsyncOperation>();
+    watch = op;
+    host->StartCoroutine(waits(op, &host->log));
+    Frames(2);
+    op->Succeed();
+    op.reset(); // only the wait holds it now
+    ASSERT_FALSE(watch.expired());
+    Step();
+    EXPECT_EQ(host->log, std::vector<std::string>{"done"});
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(RoutineTest, RoutineStartedInStartRunsItsFirstStepThere) {

@@ -245,4 +245,23 @@ TEST(EncodeFormTest, EncodesEverythingButTheUnreservedCharacters) {
     for (const auto& c : cases) EXPECT_EQ(net::EncodeForm(c.fields), c.encoded);
 }
 
+TEST(DecodeFormTest, ReadsWhatFormsSendAndKeepsBrokenEscapes) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::string body;
+        Fields fields;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"a=1&b=x+y%20z", {{"a", "1"}, {"b", "x y z"}}},
+        {"redirect_uri=zelto.auth%3A%2Foauth2callback", {{"redirect_uri", "zelto.auth:/oauth2callback"}}},
+        {"k=%2B&&flag&e=", {{"k", "+"}, {"flag", ""}, {"e", ""}}},
+        {"bad=%zz%4&tail=%41", {{"bad", "%zz%4"}, {"tail", "A"}}},
+        {"x=a=b", {{"x", "a=b"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(net::DecodeForm(c.body), c.fields) << c.body;
+    const Fields round = {{"code", "4/0Ab c"}, {"code_verifier", "A-Z_0.9~"}, {"scope", "openid email"}};
+    EXPECT_EQ(net::DecodeForm(net::EncodeForm(round)), round);
+}
+
 } // namespace

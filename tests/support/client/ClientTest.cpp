@@ -10,6 +10,8 @@
 #include "platform/content/AssetBundleLoader.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Input.hpp"
+#include "platform/engine/JsonRecord.hpp"
+#include "platform/storage/SettingsStore.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -35,13 +37,12 @@ bool ClientTest::Boot(ContentCache cache) {
         ADD_FAILURE() << "the local backend did not open: " << error;
         return false;
     }
-    local_->Install();
+    InstallLocalBackend(*local_);
     std::string pattern = (std::filesystem::temp_directory_path() / "zelto-client-test-XXXXXX").string();
     cacheDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
     content::ContentCatalog::Main().cache().SetFolder(cacheDir_ + "/content-cache");
     content::AssetBundleLoader::Main().SetCacheFolder(cacheDir_ + "/bundle-cache");
-    if (cache == ContentCache::Warm &&
-        !content::ContentCatalog::Main().WarmCacheFrom(local_->ContentDir() + "/bundles", &error)) {
+    if (cache == ContentCache::Warm && !WarmContent(&error)) {
         ADD_FAILURE() << "the content cache could not be warmed: " << error;
         return false;
     }
@@ -54,7 +55,25 @@ bool ClientTest::Boot(ContentCache cache) {
     }, 60 * 5);
 }
 
-bool ClientTest::SignIn(std::string_view accountId) {
+bool ClientTest::WarmContent(std::string* error) {
+    const std::string bundles = local_->ContentDir() + "/bundles";
+    if (!content::ContentCatalog::Main().WarmCacheFrom(bundles, error)) return false;
+    // The login background of the server's version, taken over already.
+    const std::string* config = local_->Content().titleData.Find("constantVariable");
+    const Json parsed = config ? Json::parse(*config, nullptr, false) : Json();
+    const int version = parsed.is_object() ? parsed.value("versiAssetBundle", 0) : 0;
+    auto& loader = content::AssetBundleLoader::Main();
+    if (!loader.Import(loader.LoginBackgroundUrl(), version, bundles + "/AssetBundle/asset_login.bundle", error))
+        return false;
+    if (!storage::SettingsStore::Device().HasKey("P_asbVersion")) storage::SettingsStore::Device().SetInt("P_asbVersion", version);
+    return true;
+}
+
+void ClientTest::DismissNamePrompt() {
+    if (Find("CanvasLogin/CanvasUpdateName")) Click("CanvasLogin/CanvasUpdateName/Panel/BtnBatal");
+}
+
+bool ClientTest::SubmitAccountId(std::string_view accountId) {
     // The sign-in button, once nothing covers it.
     auto ready = [] {
         GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
@@ -66,13 +85,18 @@ bool ClientTest::SignIn(std::string_view accountId) {
     if (!field || !field->GetComponent<ui::InputField>()) return false;
     field->GetComponent<ui::InputField>()->SetText("");  // typing appends
     if (!Type("CanvasLogin/VorkaIdPanel/InputVorkaId", accountId)) return false;
-    if (!Click("CanvasLogin/VorkaIdPanel/BtnMasuk")) return false;
+    return Click("CanvasLogin/VorkaIdPanel/BtnMasuk");
+}
+
+bool ClientTest::SignIn(std::string_view accountId) {
+    if (!SubmitAccountId(accountId)) return false;
     // The answer, then the enter button after the configured delay; a stop shows the sign-in button again.
     return RunUntil([] { return Find("CanvasLogin/BtnEnterGame") || Find("CanvasLogin/BtnOpenLogin"); }, 60 * 15) &&
            Find("CanvasLogin/BtnEnterGame") != nullptr;
 }
 
 bool ClientTest::EnterMenu() {
+    DismissNamePrompt();
     if (!Click("CanvasLogin/BtnEnterGame")) return false;
     return RunUntil([] {
         GlobalScriptScene* global = GlobalScriptScene::Instance.Get();

@@ -28,14 +28,21 @@ protected:
     /// Installs the local backend (in memory, with its web server) and starts
     /// the client from the splash; true once the login scene is up and its
     /// start-up has run. The content caches live in a folder of the test; a
-    /// warm one holds every bundle of the local content host already.
+    /// warm one holds every bundle of the local content host already, and the
+    /// login background of the server's asset-bundle version, taken over
+    /// ("P_asbVersion", unless the test set it).
     bool Boot(ContentCache cache = ContentCache::Warm);
     backend::LocalBackend* localBackend() const { return local_.get(); }
     /// Signs in on the login scene with the typed account id; true once the
     /// enter button is shown (false when the sign-in stops on the scene).
     bool SignIn(std::string_view accountId);
-    /// Presses the enter button; true once the menu scene is active and its curtain is up.
+    /// Types the account id on the login scene and presses its sign-in button.
+    bool SubmitAccountId(std::string_view accountId);
+    /// Presses the enter button (cancelling the name prompt of a player without
+    /// a display name first); true once the menu scene is active and its curtain is up.
     bool EnterMenu();
+    /// Cancels the name prompt when it is shown.
+    void DismissNamePrompt();
     /// The message of the shown pop-up; empty when none is shown.
     static std::string PopUpText();
 
@@ -56,6 +63,8 @@ protected:
     void RunFor(double seconds, double frame = 1.0 / 60.0);
 
 private:
+    bool WarmContent(std::string* error);
+
     std::unique_ptr<backend::LocalBackend> local_;
     std::string cacheDir_;
 };

@@ -1,6 +1,5 @@
 #include "tests/support/match/MatchTest.hpp"
 
-#include <map>
 #include <optional>
 
 #include "client/ads/AppLovinManager.hpp"
@@ -19,40 +18,6 @@
 #include "platform/engine/SceneManager.hpp"
 
 namespace testing_support {
-
-namespace {
-
-using Location = std::optional<content::ResourceLocation>;
-
-const std::map<std::string, Location*>& GameLocations() {
-    using A = AddressLocationGame;
-    static const std::map<std::string, Location*> fields{
-        {"prfGame_panelPauseHorizontal", &A::locPrefabPauseHorizontal},
-        {"prfGame_panelPauseVertical", &A::locPrefabPauseVertical},
-        {"prfGame_matchResDuelVerti", &A::locMatchResDuelVerti},
-        {"prfGame_matchResDuelHori", &A::locMatchResDuelHori},
-        {"prfGame_matchResRumbleVerti", &A::locMatchResRumbleVerti},
-        {"prfGame_matchResRumbleHori", &A::locMatchResRumbleHori},
-        {"prfGame_matchResPracticeVerti", &A::locMatchResPracticeVerti},
-        {"prfGame_matchResPracticeHori", &A::locMatchResPracticeHori},
-        {"prfGame_matchResGameTaskVerti", &A::locMatchResGameTaskVerti},
-        {"prfGame_matchResGameTaskHori", &A::locMatchResGameTaskHori},
-        {"prfGame_jackpotEffHori", &A::locPrefabJackpotHoritonal},
-        {"prfGame_jackpotEffVerti", &A::locPrefabJackpotVerti},
-        {"prgGame_scoreComboHori", &A::locPrefabComboScoreHorizontal},
-        {"prgGame_scoreComboVerti", &A::locPrefabComboScoreVertical},
-        {"prfGame_comboEffect", &A::locPrefabComboEffect},
-        {"prfBrand_popupAdsVerti", &A::locPrefabBBrandVertical},
-        {"prfBrand_popupAdsHori", &A::locPrefabBBrandHorizontal},
-        {"prfBrand_campGameUI", &A::locPrefabBCampaignGame},
-        {"prfGame_matchWaitVerti", &A::locPrefabMatchWaitVerti},
-        {"prfGame_matchWaitHori", &A::locPrefabMatchWaitHori},
-        {"prfIsland_canvasRaid", &A::locCanvasRaidIsland},
-    };
-    return fields;
-}
-
-} // namespace
 
 MatchTest::MatchTest(bool standInResults) {
     RegisterClientScenes();
@@ -77,7 +42,7 @@ MatchTest::MatchTest(bool standInResults) {
 }
 
 void MatchTest::FillAddressLocationGame() {
-    for (const auto& [key, field] : GameLocations())
+    for (const auto& [key, field] : AddressLocationGame::Slots())
         if (content::TemplateCatalog::Main().HasTemplate(key)) *field = content::ResourceLocation{key, key, "GameObject"};
 }
 
@@ -91,7 +56,8 @@ bool MatchTest::EnterMatch(MODE_EVENT mode, const std::string& propertyType, boo
     match.eventProperty.propertyType = propertyType;
     match.eventProperty.prizePool = 1250000;
     Global()->OpenLoadingScreen(scene, true);
-    return RunUntil([] { return Manager() != nullptr; }, 500);
+    // Any game's manager: the mini-game tests enter their own scenes.
+    return RunUntil([] { return engine::GameObject::FindObjectOfType<GameManagerPVP>() != nullptr; }, 500);
 }
 
 bool MatchTest::RunUntilPlaying(int maxFrames) {
