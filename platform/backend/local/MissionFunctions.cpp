@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend/BackendJson.hpp"
+#include "platform/backend/local/CloudReply.hpp"
 #include "platform/backend/local/GameFunctions.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 
@@ -22,15 +23,6 @@ constexpr int kNotFound = 404;
 constexpr const char* kMissionVersionKey = "questGameTaskVersion";
 constexpr const char* kPlayerMissionKey = "gameTaskData";
 constexpr const char* kRewardCatalog = "miscItem";
-
-LocalCloudOutcome Envelope(int code, std::string message, Json detail = Json::object()) {
-    return std::optional<Json>(Json{{"code", code}, {"message", std::move(message)}, {"detail", std::move(detail)}});
-}
-
-std::string Text(const Json& object, const char* member) {
-    auto it = object.find(member);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 Json ParsedObject(const std::string* text) {
     if (!text) return Json::object();
