@@ -9,6 +9,7 @@
 #include "client/match/MatchResultTemplates.hpp"
 #include "client/match/MatchTemplates.hpp"
 #include "client/match/PauseManager.hpp"
+#include "client/match/PracticeMissionResultTemplates.hpp"
 #include "client/models/GuardedInt.hpp"
 #include "client/service/AnalyticEventModel.hpp"
 #include "platform/engine/Application.hpp"
@@ -16,6 +17,7 @@
 void RegisterMatchArea() {
     RegisterMatchTemplates();
     RegisterMatchResultTemplates();
+    RegisterPracticeMissionResultTemplates();
     // A tampered value ends the run: the score it would register is not the player's.
     IntegrityGuard::SetFailureHandler([](IntegrityItem item) {
         AnalyticEventModel::SendIntegrityViolationData(ToString(item));

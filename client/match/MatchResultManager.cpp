@@ -11,6 +11,7 @@
 #include "client/match/AbilityManager.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/MatchContent.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/menu/MenuSceneV2Manager.hpp"
 #include "client/menu/lottery/LotteryKeyDisplayer.hpp"
@@ -99,19 +100,7 @@ void MatchResultManager::Awake() {
 
     if (auto* brand = engine::GameObject::FindObjectOfType<BrandPlacementOnGame>()) brand->SendAnalytic();
 
-    const std::string key = DataCenter::GetGameAssetFormatName("iconGame_", Match().gameName);
-    _gameIcon = content::ContentCatalog::Main().LoadAssetAsync<content::SpriteRef>(key);
-    engine::Handle<MatchResultManager> self(this);
-    _gameIcon->OnCompleted([self](engine::AsyncOperation& op) {
-        const auto& sprite = static_cast<content::AssetHandle<content::SpriteRef>::element_type&>(op).Result();
-        if (op.Status() != engine::AsyncStatus::Succeeded || !sprite) return;
-        // Arrived after the screen was gone: nobody else gives it back.
-        if (!self) {
-            content::ContentCatalog::Main().Release(op.shared_from_this());
-            return;
-        }
-        if (self->gameIcon) self->gameIcon->sprite = sprite->key;
-    });
+    _gameIcon = result_screen::LoadGameIcon(this, gameIcon);
     DefineInvokable("LoadInterstitialAds", [this] { LoadInterstitialAds(); });
     DefineInvokable("PF_UpdateOnBoarding", [this] { PF_UpdateOnBoarding(); });
 }
@@ -386,17 +375,10 @@ void MatchResultManager::CreditPrize(int reward) {
 // ---- Navigation ------------------------------------------------------------
 
 void MatchResultManager::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || !DataCenter::sdkConfig.useOnAppQuit) return;
-    GlobalScriptScene* global = Global();
-    if (!global || global->IsActiveCanvasPopup()) return;
     engine::Handle<MatchResultManager> self(this);
-    global->ShowPopUpYesNo(
-        MSG_EXIT_APP,
-        [self] {
-            if (self) self->breakAllResultMatch = true;
-            if (GlobalScriptScene* g = Global()) g->ExitApp();
-        },
-        nullptr, true);
+    result_screen::PollBackKey([self] {
+        if (self) self->breakAllResultMatch = true;
+    });
 }
 
 void MatchResultManager::BtnAction_Exit() {
@@ -405,15 +387,10 @@ void MatchResultManager::BtnAction_Exit() {
         PF_RegisterMatch();
         return;
     }
-    GlobalScriptScene* global = Global();
-    if (!global) return;
     engine::Handle<MatchResultManager> self(this);
-    global->ShowPopUpYesNo(
-        MSG_BACK_TO_MENU,
-        [self] {
-            if (self) self->ExitSceneGame(CONSTANT_VARIABLE::MENU_SCENE);
-        },
-        nullptr);
+    result_screen::AskBackToMenu([self] {
+        if (self) self->ExitSceneGame(CONSTANT_VARIABLE::MENU_SCENE);
+    });
 }
 
 void MatchResultManager::BtnAction_PlayTicket(const std::string& ticketCode) {
@@ -495,11 +472,7 @@ void MatchResultManager::ExitSceneGame(const std::string& nextScene) {
 }
 
 void MatchResultManager::LoadInterstitialAds() {
-    if (TemporaryData::IsNewUser) return;
-    const int threshold = DataCenter::Config().adsIntersitialThreshold;
-    // -1 asks for one after every match; 0 (and anything else below 1) for none.
-    const bool due = threshold == -1 || (threshold > 0 && TemporaryData::AdsIntersitialCounter % threshold == 0);
-    if (!due) return;
+    if (!result_screen::InterstitialDue()) return;
     AppLovinManager* ads = AppLovinManager::Instance();
     if (ads && ads->appLovinInterstitial) ads->appLovinInterstitial->ShowInterstitial(AdsIntersitialPlacement::PostGame);
 }
@@ -509,7 +482,4 @@ void MatchResultManager::StopListening() {
     _listenerId = 0;
 }
 
-void MatchResultManager::ReleaseGameIcon() {
-    if (_gameIcon && _gameIcon->Status() == engine::AsyncStatus::Succeeded) content::ContentCatalog::Main().Release(_gameIcon);
-    _gameIcon.reset();
-}
+void MatchResultManager::ReleaseGameIcon() { result_screen::ReleaseGameIcon(_gameIcon); }

@@ -31,6 +31,8 @@ ui::Text* Label(std::string name, Transform* parent, const RectSpec& rect, std::
                           {.text = std::move(text), .fontSize = size, .alignment = alignment, .color = color});
 }
 
+} // namespace
+
 // The tier pop-up on a canvas of its own over the header and footer.
 EventPropertyDuelDisplayer* BuildTierPopup(Transform* parent) {
     ui::Canvas* canvas = ui::CreateCanvas("PopupProperty", parent,
@@ -91,8 +93,6 @@ UnitEventProperty* BuildTierRow(Transform* parent, int index, EventPropertyDispl
     row->eventPropertyDetail = popup;
     return row;
 }
-
-} // namespace
 
 engine::Prefab GeneralGameCardTemplate() {
     return engine::Prefab("GeneralGameCard", [](Transform* parent) {

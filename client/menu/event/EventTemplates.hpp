@@ -8,6 +8,12 @@
 namespace content {
 class TemplateCatalog;
 }
+namespace engine {
+class Transform;
+}
+class EventPropertyDisplayer;
+class EventPropertyDuelDisplayer;
+class UnitEventProperty;
 
 inline constexpr const char* kAllGeneralEventKey = "prfMenu_allGeneralEvent";
 inline constexpr const char* kGeneralEventDetailKey = "prfMenu_generalEventDetail";
@@ -16,5 +22,10 @@ inline constexpr const char* kGeneralEventDetailKey = "prfMenu_generalEventDetai
 engine::Prefab GeneralGameCardTemplate();
 engine::Prefab AllGeneralEventTemplate();
 engine::Prefab GeneralEventDetailTemplate();
+/// The tier pop-up on a canvas of its own over the page, hidden (the
+/// practice result screen shows it too).
+EventPropertyDuelDisplayer* BuildTierPopup(engine::Transform* parent);
+/// Tier row `index`, opening `popup`.
+UnitEventProperty* BuildTierRow(engine::Transform* parent, int index, EventPropertyDisplayer* popup);
 /// Registers the two screens under their keys.
 void RegisterEventTemplates(content::TemplateCatalog& catalog);

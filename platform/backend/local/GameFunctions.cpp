@@ -9,6 +9,7 @@ namespace backend {
 void RegisterGameFunctions(LocalBackend& backend) {
     RegisterSignInFunctions(backend);
     RegisterMatchFunctions(backend);
+    RegisterMissionFunctions(backend);
 }
 
 } // namespace backend

@@ -13,5 +13,7 @@ void RegisterSignInFunctions(LocalBackend& backend);
 /// "GenerateGameplayToken", "RegisterMatch" (the outcome follows through the
 /// realtime database) and "GetFriendsList".
 void RegisterMatchFunctions(LocalBackend& backend);
+/// "ClaimGameTaskReward": a finished mission task's reward, once per task and version.
+void RegisterMissionFunctions(LocalBackend& backend);
 
 } // namespace backend

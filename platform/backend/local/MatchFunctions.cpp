@@ -23,6 +23,7 @@
 #include <openssl/rand.h>
 
 #include "platform/backend/BackendJson.hpp"
+#include "platform/backend/local/CloudReply.hpp"
 #include "platform/backend/local/GameFunctions.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/engine/Log.hpp"
@@ -58,16 +59,6 @@ struct MatchServer {
     std::map<std::string, std::deque<int>> recent; // event id -> recent scores, newest last
     std::mt19937 random{std::random_device{}()};
 };
-
-// The reply every function answers with: code 200 for success, another code and a message for a refusal.
-LocalCloudOutcome Envelope(int code, std::string message, Json detail = Json::object()) {
-    return std::optional<Json>(Json{{"code", code}, {"message", std::move(message)}, {"detail", std::move(detail)}});
-}
-
-std::string Text(const Json& object, const char* member) {
-    auto it = object.find(member);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 int Integer(const Json& object, const char* member) {
     auto it = object.find(member);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/local/CloudReply.hpp"
 #include "platform/backend/local/GameFunctions.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 
@@ -21,10 +22,6 @@ constexpr int kStartLotteryKeys = 2;
 constexpr const char* kTierKey = "playerDataTier";
 constexpr const char* kShopKey = "userShop";
 constexpr const char* kRebalancedKey = "doneRebalance";
-
-Json Envelope(int code, std::string message, Json detail = Json::object()) {
-    return Json{{"code", code}, {"message", std::move(message)}, {"detail", std::move(detail)}};
-}
 
 // The first tier of the title's tier table: where every player starts.
 std::string FirstTier(const LocalBackendContent& content) {
@@ -58,7 +55,7 @@ bool GiveTier(LocalCloudContext& context) {
     return true;
 }
 
-const Json kNoTiers = Envelope(500, "The title has no tiers");
+const Json kNoTiers = EnvelopeJson(500, "The title has no tiers");
 
 LocalCloudOutcome NewPlayerInitialization(LocalCloudContext& context, const Json&) {
     LocalPlayerState& player = context.player;
@@ -71,13 +68,13 @@ LocalCloudOutcome NewPlayerInitialization(LocalCloudContext& context, const Json
         player.AddCurrency("TP", kStartPlatinum - player.Balance("TP"));
         player.SetStatistic("lotteryKey", kStartLotteryKeys);
     }
-    return std::optional<Json>(Envelope(200, "", PlayerState(player)));
+    return std::optional<Json>(EnvelopeJson(200, "", PlayerState(player)));
 }
 
 LocalCloudOutcome RebalancePlayerData(LocalCloudContext& context, const Json&) {
     LocalPlayerState& player = context.player;
     if (!player.readOnlyData.ContainsKey(kShopKey))
-        return std::optional<Json>(Envelope(400, "The account has no shop record to rebalance"));
+        return std::optional<Json>(EnvelopeJson(400, "The account has no shop record to rebalance"));
     if (!player.readOnlyData.ContainsKey(kTierKey)) {
         if (!GiveTier(context)) return std::optional<Json>(kNoTiers);
         // The old account keeps its tickets and gets a new player's on top.
@@ -86,7 +83,7 @@ LocalCloudOutcome RebalancePlayerData(LocalCloudContext& context, const Json&) {
         player.SetStatistic("lotteryKey", player.Statistic("lotteryKey") + kStartLotteryKeys);
     }
     player.SetReadOnlyData(kRebalancedKey, "true", context.now);
-    return std::optional<Json>(Envelope(200, "", PlayerState(player)));
+    return std::optional<Json>(EnvelopeJson(200, "", PlayerState(player)));
 }
 
 LocalCloudOutcome CleanPlayerData(LocalCloudContext& context, const Json&) {
@@ -96,7 +93,7 @@ LocalCloudOutcome CleanPlayerData(LocalCloudContext& context, const Json&) {
         if (key.find("game_") != std::string::npos) stale.push_back(key);
     for (const auto& key : stale) player.readOnlyData.Remove(key);
     if (!stale.empty()) ++player.readOnlyDataVersion;
-    return std::optional<Json>(Envelope(200, "", Json{{"removed", stale}}));
+    return std::optional<Json>(EnvelopeJson(200, "", Json{{"removed", stale}}));
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include <set>
 #include <string>
 
+#include "client/match/MatchResultGameTask.hpp"
 #include "client/match/MatchResultManager.hpp"
+#include "client/match/MatchResultPractice.hpp"
 #include "client/match/PauseManager.hpp"
+#include "client/match/PracticeMissionResultTemplates.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/backend/CloudCalls.hpp"
@@ -117,5 +120,68 @@ TEST_P(ResultWindowTest, TheResultIsDrawnCountingAndWithItsOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ResultWindowTest,
                          ::testing::Values(ResultLayout{"DUEL", true}, ResultLayout{"RUMBLE", false}));
+
+class PracticeMissionWindowTest : public MatchWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PracticeMissionWindowTest, ThePracticeAndMissionResultsAreDrawn) {
+    const bool portrait = GetParam();
+    RegisterPracticeMissionResultTemplates();  // in place of the stand-ins
+    testing_support::FakeBackendClient backend;
+    backend.Succeed("ExecuteFunction", backend::ExecuteFunctionResult{.functionResult = R"({"code":200,"message":"","detail":{}})"});
+    backend.Install();
+    testing_support::TestGameManager::settings.tuning.timeGameDuration = 2;
+    if (!portrait) engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    const std::string name = portrait ? "-verti" : "-hori";
+
+    PropertyEventUnit tier;
+    tier.propertyId = "p1";
+    tier.propertyName = "Duel 1";
+    tier.prizePool = 1000;
+    tier.isActive = true;
+    DataCenter::eventPropertyData["prop_T"].propertyData = {tier};
+    TemporaryData::eventPropertyOnScore.eventStructure.eventPropertyRefId = "prop_T";
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::practice, "DUEL", portrait));
+    RunWindow([] { return Manager() && Manager()->gameState == GAME_STATE::ON_GAME; }, 900);
+    Manager()->Hit(40);
+    RunWindow([] {
+        auto* screen = engine::GameObject::FindObjectOfType<MatchResultPractice>();
+        return screen && screen->isShowUIResult();
+    }, 900);
+    app_->Run(engine(), {.frames = 40});
+    EXPECT_GE(Colours("practice" + name), 4u);
+    ASSERT_TRUE(Click("CanvasResult/BtnOpenProperty"));
+    app_->Run(engine(), {.frames = 5});
+    EXPECT_GE(Colours("practice-tiers" + name), 4u);
+
+    GameTaskModel missions;
+    missions.gameTaskId = "game_test";
+    const auto task = [](const char* text, int require) {
+        QuestDataUnit unit;
+        unit.questName = text;
+        unit.rewardID = "r1";
+        unit.questGoal = {"COLLECT", "score", require};
+        return unit;
+    };
+    missions.taskList.Set("catA", {{"t1", task("Kumpulkan 1000 skor", 1000)}, {"t2", task("Kumpulkan 500 skor", 500)}});
+    DataCenter::gameTask = std::vector<GameTaskModel>{missions};
+    DataCenter::gameTaskVersion.gameTaskList = {{"game_test", "catA"}};
+    backend::CatalogItem reward;
+    reward.itemId = "r1";
+    reward.customData = R"({"itemId":"TS","itemType":"currency","itemAmount":2})";
+    DataCenter::catalogMiscItem = DataCenter::Catalog{{"r1", reward}};
+    DataCenter::playerInfo.playerGameTakData.SetProgress("game_test", "t1", {"COLLECT", "score", 1000});
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::gameTask, "DUEL", portrait));
+    RunWindow([] { return Manager() && Manager()->gameState == GAME_STATE::ON_GAME; }, 900);
+    RunWindow([] {
+        auto* screen = engine::GameObject::FindObjectOfType<MatchResultGameTask>();
+        return screen && screen->isShowUIResult() && screen->isListReady();
+    }, 900);
+    app_->Run(engine(), {.frames = 40});
+    EXPECT_TRUE(Find("CanvasResult/PanelFailed"));
+    EXPECT_TRUE(Find("CanvasResult/ContentTaskParent/TaskList/Content/UnitGameTaskList"));
+    EXPECT_GE(Colours("mission" + name), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PracticeMissionWindowTest, ::testing::Values(true, false));
 
 } // namespace

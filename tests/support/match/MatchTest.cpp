@@ -19,10 +19,10 @@
 
 namespace testing_support {
 
-MatchTest::MatchTest() {
+MatchTest::MatchTest(bool standInResults) {
     RegisterClientScenes();
     RegisterMatchArea();
-    RegisterTestGame();
+    RegisterTestGame(standInResults);
     if (!content::SceneCatalog::Main().HasScene(CONSTANT_VARIABLE::MENU_SCENE))
         content::SceneCatalog::Main().RegisterScene(CONSTANT_VARIABLE::MENU_SCENE, [] { engine::GameObject::Create("MenuStandIn"); });
     FillAddressLocationGame();

@@ -28,7 +28,9 @@ class MatchTest : public ClientTest {
 protected:
     static constexpr double kFrame = 1.0 / 64.0;
 
-    MatchTest();
+    /// With `standInResults` the practice and mission screens are the test
+    /// game's stand-ins; without, the real ones.
+    explicit MatchTest(bool standInResults = true);
 
     /// Fills every AddressLocationGame field whose key has a registered template.
     static void FillAddressLocationGame();

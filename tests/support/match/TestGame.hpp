@@ -110,7 +110,8 @@ public:
 const std::vector<std::string>& ResultTemplateKeys();
 
 /// Registers the test game's scene (kTestGameScene), its icon and, with
-/// `standInResults`, the stand-in practice and mission result screens.
+/// `standInResults`, the stand-in practice and mission result screens in
+/// place of the real ones.
 void RegisterTestGame(bool standInResults = true);
 
 } // namespace testing_support
