@@ -2,7 +2,9 @@
 // clock, with a scripted player who drags the tray under the lowest falling
 // jewel and uses the power-up once: the cost of a frame of play (median and
 // 99th percentile, against the 16.7 ms budget) and the heap allocations per
-// frame once the pools have grown (operator new, counted by the replaced one).
+// steady frame (operator new, counted by the replaced one): after the warm-up,
+// and leaving out the frames in which a pool ran dry and grew by an object,
+// which are counted on their own.
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -69,6 +71,8 @@ private:
     bool fingerDown_ = false;
 };
 
+int Pooled() { return CatchGamePool::instance ? CatchGamePool::instance->objectsCreated() : 0; }
+
 void BM_JewelCatchMatch(benchmark::State& state) {
     for (auto _ : state) {
         JewelMatch match;
@@ -79,21 +83,28 @@ void BM_JewelCatchMatch(benchmark::State& state) {
         std::vector<double> micros;
         micros.reserve(61 * 60);
         long allocations = 0, framesCounted = 0, framesWithAllocations = 0;
+        long growthAllocations = 0, growthFrames = 0;
         int frame = 0;
         for (; frame < 61 * 60; ++frame) {
             if (GameManagerPVP::IsGameOver) break;
             match.Play(frame);
             const bool counted = frame >= JewelMatch::kWarmUpFrames;
+            const int pooledBefore = Pooled();
             if (counted) AllocationCounter::Start();
             const auto start = std::chrono::steady_clock::now();
             match.Frame();
             const auto end = std::chrono::steady_clock::now();
             if (!counted) continue;
             const long made = AllocationCounter::Stop();
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            if (Pooled() != pooledBefore) { // a new jewel or cloud: not a steady frame
+                growthAllocations += made;
+                ++growthFrames;
+                continue;
+            }
             allocations += made;
             framesWithAllocations += made > 0 ? 1 : 0;
             ++framesCounted;
-            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
         std::sort(micros.begin(), micros.end());
         const double median = micros.empty() ? 0 : micros[micros.size() / 2];
@@ -103,9 +114,11 @@ void BM_JewelCatchMatch(benchmark::State& state) {
         state.counters["budget_pct_p99"] = p99 / 16667.0 * 100.0;
         state.counters["allocs_per_frame"] = framesCounted ? static_cast<double>(allocations) / static_cast<double>(framesCounted) : 0;
         state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations);
+        state.counters["frames_growing_pools"] = static_cast<double>(growthFrames);
+        state.counters["allocs_growing_pools"] = static_cast<double>(growthAllocations);
         state.counters["frames_played"] = static_cast<double>(frame);
         state.counters["score"] = GameScoreManagerPVP::Instance ? GameScoreManagerPVP::Instance->CurrentScore.Get() : 0;
-        state.counters["objects_pooled"] = CatchGamePool::instance ? CatchGamePool::instance->objectsCreated() : 0;
+        state.counters["objects_pooled"] = Pooled();
     }
     state.SetLabel("budget 16.7 ms per frame at 60 fps");
 }

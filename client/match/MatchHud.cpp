@@ -5,7 +5,6 @@
 #include "client/match/GameManagerPVP.hpp"
 #include "client/match/GameTaskProgressDisplayer.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
-#include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/render/Animation.hpp"
 #include "platform/ui/Button.hpp"
@@ -15,12 +14,12 @@ using engine::Color;
 using engine::Vector2;
 using ui::RectSpec;
 
-MatchHud BuildMatchHud(GameManagerPVP& manager, engine::Vector2 referenceResolution) {
+MatchHud BuildMatchHud(GameManagerPVP& manager, engine::Camera* camera, engine::Vector2 referenceResolution) {
     const Color panel = Color::FromBytes(28, 34, 70, 220);
     const Color gold = Color::FromBytes(255, 205, 60);
     ui::Canvas* canvas = ui::CreateCanvas("CanvasGame", nullptr,
                                           {.renderMode = ui::RenderMode::ScreenSpaceCamera,
-                                           .worldCamera = engine::Camera::main(),
+                                           .worldCamera = camera,
                                            .sortingOrder = 10,
                                            .referenceResolution = referenceResolution});
     canvas->gameObject()->tag = CONSTANT_VARIABLE::TAG_CANVAS_ACTIVE;

@@ -8,6 +8,9 @@
 
 class AbilityManager;
 class GameManagerPVP;
+namespace engine {
+class Camera;
+}
 namespace ui {
 class Canvas;
 }
@@ -21,6 +24,7 @@ struct MatchHud {
 inline constexpr float kSignReadyLength = 1.1f;
 inline constexpr float kSignEndingLength = 2.0f;
 
-/// Builds the interface on a camera canvas of `referenceResolution` (720 x
-/// 1280 for a portrait game).
-MatchHud BuildMatchHud(GameManagerPVP& manager, engine::Vector2 referenceResolution);
+/// Builds the interface on a canvas of `referenceResolution` (720 x 1280 for a
+/// portrait game) seen through the scene's `camera`: the scene passes it in, as
+/// a camera made in the same build is not the main one until it wakes.
+MatchHud BuildMatchHud(GameManagerPVP& manager, engine::Camera* camera, engine::Vector2 referenceResolution);

@@ -200,8 +200,9 @@ engine::Prefab ComboEffect() {
         effect->wave3Circle1 = Flash("Circle1", wave3->transform(), wave, {1.8f, 1.8f}, 0.6f, false);
         effect->wave3Circle2 = Flash("Circle2", wave3->transform(), wave, {2.4f, 2.4f}, 0.8f, false);
 
+        // The bubbles at the screen edges belong to the third wave: hidden until it plays, hidden again with it.
         for (int side = 1; side <= 2; ++side) {
-            GameObject* holder = GameObject::Create("StarBubble" + std::to_string(side) + "Parent", root->transform());
+            GameObject* holder = GameObject::Create("StarBubble" + std::to_string(side) + "Parent", wave3->transform());
             Transform* bubble = Flash("StarBubble" + std::to_string(side), holder->transform(), kGold, {0.5f, 0.5f}, 0, true)->transform();
             (side == 1 ? effect->starBubble1 : effect->starBubble2) = bubble;
         }

@@ -1,12 +1,15 @@
 #include "platform/audio/AudioClip.hpp"
 
 #include "platform/engine/Log.hpp"
+#include "platform/engine/NameTable.hpp"
 
 namespace audio {
 
 AudioClip::AudioClip(std::string name, float length, int channels, int frequency, std::vector<int16_t> samples)
     : name_(std::move(name)), length_(length > 0 ? length : 0.0f), channels_(channels), frequency_(frequency),
-      samples_(std::move(samples)) {}
+      samples_(std::move(samples)) {
+    engine::NameTable::Intern(name_); // its plays are recorded by name
+}
 
 AudioClipPtr AudioClip::Create(std::string name, float lengthSeconds) {
     return std::make_shared<const AudioClip>(std::move(name), lengthSeconds, 1, 0, std::vector<int16_t>{});

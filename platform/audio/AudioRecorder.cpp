@@ -15,6 +15,7 @@ const std::vector<AudioRecord>& AudioRecorder::Records() { return Store(); }
 
 void AudioRecorder::Add(AudioRecord record) {
     auto& s = Store();
+    if (s.capacity() < kLimit) s.reserve(kLimit); // once: a running match records without allocating
     if (s.size() >= kLimit) s.erase(s.begin(), s.begin() + kLimit / 2);
     s.push_back(std::move(record));
 }
@@ -37,7 +38,7 @@ std::vector<AudioRecord> AudioRecorder::Of(std::string_view source) {
 std::vector<std::string> AudioRecorder::ClipsStarted() {
     std::vector<std::string> out;
     for (const auto& r : Store())
-        if (r.operation == AudioOperation::Play || r.operation == AudioOperation::PlayOneShot) out.push_back(r.clip);
+        if (r.operation == AudioOperation::Play || r.operation == AudioOperation::PlayOneShot) out.emplace_back(r.clip);
     return out;
 }
 

@@ -15,9 +15,10 @@ struct AudioRecord {
     uint64_t frame = 0;
     double realTime = 0.0;  // real seconds since start-up
     uint64_t sourceId = 0;
-    std::string source;     // the source's object name
+    // Views of engine::NameTable's copies, so recording a sound does not allocate.
+    std::string_view source; // the source's object name
     AudioOperation operation = AudioOperation::Play;
-    std::string clip;       // "" for Stop, Pause and UnPause of a source without a clip
+    std::string_view clip;   // "" for Stop, Pause and UnPause of a source without a clip
     float volume = 1.0f;    // the source's volume
     float volumeScale = 1.0f; // a one-shot's scale; 1 otherwise
     float pitch = 1.0f;

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/NameTable.hpp"
 #include "platform/engine/Time.hpp"
 
 namespace audio {
@@ -145,6 +146,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::OnEnable() {
+    engine::NameTable::Intern(name()); // its plays are recorded by its name
     if (playOnAwake && clip) Play();
 }
 
@@ -168,9 +170,9 @@ void AudioSource::Record(AudioOperation op, const AudioClipPtr& played, float vo
     r.frame = static_cast<uint64_t>(engine::Time::frameCount());
     r.realTime = engine::Time::realtimeSinceStartup();
     r.sourceId = sourceId();
-    r.source = name();
+    r.source = engine::NameTable::Intern(name());
     r.operation = op;
-    r.clip = played ? played->name() : std::string();
+    r.clip = played ? std::string_view(engine::NameTable::Intern(played->name())) : std::string_view();
     r.volume = volume_;
     r.volumeScale = volumeScale;
     r.pitch = pitch_;

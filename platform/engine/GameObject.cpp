@@ -31,7 +31,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool active)
     go->transform_ = go->AddComponent<Transform>();
     if (parent) {
         go->transform_->parent_ = parent;
-        parent->children_.push_back(go->transform_);
+        parent->AddChild(go->transform_);
         go->sceneId_ = parent->gameObject()->sceneId_;
     }
     go->RefreshActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);

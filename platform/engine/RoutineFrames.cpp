@@ -29,12 +29,30 @@ struct FreeBlock {
 std::array<FreeBlock*, kClasses> gFree{};
 
 std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes - 1; }
+
+// At the first routine, a few frames of each common size are made at once, so
+// that a routine of a size not met before (a power-up's first end in a match)
+// finds one waiting rather than allocating mid-frame.
+constexpr std::size_t kSeededClasses = 16; // up to 1 KiB
+constexpr int kSeededFrames = 4;
+bool gSeeded = false;
+
+void Seed() {
+    gSeeded = true;
+    for (std::size_t c = 0; c < kSeededClasses; ++c)
+        for (int i = 0; i < kSeededFrames; ++i) {
+            auto* block = static_cast<FreeBlock*>(::operator new((c + 1) * kClassBytes));
+            block->next = gFree[c];
+            gFree[c] = block;
+        }
+}
 } // namespace
 
 bool Routine::FramesArePooled() { return ZELTO_POOL_ROUTINE_FRAMES; }
 
 void* Routine::promise_type::operator new(std::size_t size) {
     if (!ZELTO_POOL_ROUTINE_FRAMES || size == 0 || ClassOf(size) >= kClasses) return ::operator new(size);
+    if (!gSeeded) Seed();
     const std::size_t c = ClassOf(size);
     if (FreeBlock* block = gFree[c]) {
         gFree[c] = block->next;

@@ -10,6 +10,8 @@
 
 namespace engine {
 namespace {
+constexpr size_t kFirstChildren = 16;
+
 Vector3 Rotate(Vector3 v, float degrees) {
     if (degrees == 0.0f) return v;
     const float r = degrees * Mathf::Deg2Rad;
@@ -23,6 +25,13 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+}
+
+void Transform::AddChild(Transform* child) {
+    // Room for several children at once: pooled objects moving between
+    // parents in play then rarely meet a full list.
+    if (children_.size() == children_.capacity()) children_.reserve(std::max<size_t>(kFirstChildren, children_.size() * 2));
+    children_.push_back(child);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -42,7 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     if (parent) {
         parent_ = parent;
-        parent->children_.push_back(this);
+        parent->AddChild(this);
     }
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -49,6 +49,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    void AddChild(Transform* child);
     void DetachFromParent();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -13,7 +13,11 @@ uint64_t gNextCreation = 1;
 
 Collider2D::Collider2D(engine::Vector2 offset, bool isTrigger, const PhysicsMaterial2D& material)
     : world_(PhysicsWorld::Current()), state_(std::make_unique<ColliderState>()), offset_(offset), isTrigger_(isTrigger),
-      material_(material), creationOrder_(gNextCreation++) {}
+      material_(material), creationOrder_(gNextCreation++) {
+    // Room for the usual one piece, so a pooled collider enabled in play does not allocate.
+    state_->fixtures.reserve(1);
+    state_->ownStatic.colliders.reserve(1);
+}
 
 Collider2D::~Collider2D() {
     if (world_) world_->Forget(*this);

@@ -16,7 +16,15 @@ ContactData Flipped(const ContactData& d) {
     return f;
 }
 
+// Room taken once for a match's worth of pairs, so a new peak in play does not allocate.
+constexpr size_t kTypicalPairs = 64;
+
 } // namespace
+
+ContactTracker::ContactTracker() {
+    pairs_.reserve(kTypicalPairs);
+    Rehash(kTypicalPairs * 2);
+}
 
 size_t ContactTracker::SlotOf(const Collider2D* a, const Collider2D* b) const {
     const size_t mask = slots_.size() - 1;

@@ -57,6 +57,7 @@ public:
     void TakeEvents(std::vector<ContactEvent>& out, StayData&& stayData);
     /// The exits still owed to the partners of a collider that goes now; its
     /// pairs are forgotten.
+    ContactTracker();
     void TakeExitsOf(const Collider2D* c, std::vector<ContactEvent>& out);
     /// Forgets every pair of a collider without events.
     void Forget(const Collider2D* c);

@@ -23,6 +23,8 @@
 namespace physics {
 namespace {
 
+constexpr size_t kTypicalCount = 128;
+
 using engine::Mathf;
 using engine::Vector2;
 
@@ -179,6 +181,12 @@ PhysicsWorld::PhysicsWorld(engine::Engine& owner) : engine_(&owner), world_(ToB2
     world_.SetDestructionListener(this);
     // A sleeping body is not seen by a trigger that appears over it.
     world_.SetAllowSleeping(false);
+    // Room for a match's worth of bodies and contacts, taken once, so reaching
+    // a new peak in play does not allocate.
+    bodies_.reserve(kTypicalCount);
+    colliders_.reserve(kTypicalCount);
+    events_.reserve(kTypicalCount);
+    effectorBodies_.reserve(kTypicalCount);
     b2BodyDef ground;
     ground_ = world_.CreateBody(&ground);
     matrixVersion_ = Physics2D::matrixVersion();
@@ -270,16 +278,24 @@ void PhysicsWorld::ApplyMass(BodyState& b) {
 }
 
 void PhysicsWorld::GatherColliders(Rigidbody2D& rb) {
-    for (Collider2D* c : rb.gameObject()->GetComponentsInChildren<Collider2D>(true)) {
-        ColliderState& s = c->state();
-        if (!s.body || s.body == &rb.state()) continue;
-        const Rigidbody2D* nearest = nullptr;
-        for (const engine::Transform* t = c->transform(); t && !nearest; t = t->parent())
-            if (const auto* r = t->gameObject()->GetComponent<Rigidbody2D>(); r && r->state().body) nearest = r;
-        if (nearest != &rb) continue;
-        Detach(*c, false);
-        Attach(*c);
-    }
+    // Walked in place (the object, then its children in order): a pooled body
+    // enabled in play makes no list.
+    const auto gather = [&](const auto& self, const engine::Transform* at) -> void {
+        for (const auto& component : at->gameObject()->components()) {
+            auto* c = dynamic_cast<Collider2D*>(component.get());
+            if (!c || c->isDestroyPending()) continue;
+            ColliderState& s = c->state();
+            if (!s.body || s.body == &rb.state()) continue;
+            const Rigidbody2D* nearest = nullptr;
+            for (const engine::Transform* t = c->transform(); t && !nearest; t = t->parent())
+                if (const auto* r = t->gameObject()->GetComponent<Rigidbody2D>(); r && r->state().body) nearest = r;
+            if (nearest != &rb) continue;
+            Detach(*c, false);
+            Attach(*c);
+        }
+        for (int i = 0; i < at->childCount(); ++i) self(self, at->GetChild(i));
+    };
+    gather(gather, rb.transform());
 }
 
 // ---- colliders ---------------------------------------------------------------------

@@ -14,6 +14,7 @@ b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Rigidbody2D::Rigidbody2D(const BodySpec& spec) : world_(PhysicsWorld::Current()), state_(std::make_unique<BodyState>()) {
     state_->spec = spec;
     state_->owner = this;
+    state_->colliders.reserve(2); // so a pooled body enabled in play does not allocate for its usual colliders
 }
 
 Rigidbody2D::~Rigidbody2D() {

@@ -3,15 +3,21 @@
 #include "platform/engine/ScriptGuard.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/NameTable.hpp"
 #include "platform/engine/Time.hpp"
 
 namespace render {
 namespace {
 const std::string kEmpty;
-constexpr size_t kHistoryLimit = 1024;
+// History is for tests; a long run keeps the latest part. Its room is taken
+// once, at creation, so a playing clip does not allocate while it fills.
+constexpr size_t kHistoryLimit = 128;
 } // namespace
 
-Animation::Animation() { AnimationPhase::Register(*this, *this); }
+Animation::Animation() {
+    history_.reserve(kHistoryLimit);
+    AnimationPhase::Register(*this, *this);
+}
 
 Animation::~Animation() { AnimationPhase::Unregister(*this); }
 
@@ -22,6 +28,7 @@ int Animation::IndexOf(std::string_view name) const {
 }
 
 void Animation::AddClip(AnimationClip added) {
+    InternNames(added);
     const int index = IndexOf(added.name);
     if (index < 0) {
         clips_.push_back(std::move(added));
@@ -76,7 +83,7 @@ void Animation::Stop(std::string_view name) {
 
 void Animation::StopPlaying(bool record) {
     if (playing_ < 0) return;
-    const std::string stopped = clips_[static_cast<size_t>(playing_)].name;
+    const std::string& stopped = engine::NameTable::Intern(clips_[static_cast<size_t>(playing_)].name);
     playing_ = -1;
     playback_.Clear();
     ++serial_;
@@ -105,7 +112,8 @@ void Animation::AdvanceAnimation(const AnimationPhase::Step& step) {
         return running();
     });
     if (!running() || !playback_.AtEnd()) return;
-    const std::string ended = clips_[static_cast<size_t>(playing_)].name;
+    // Kept apart from the clip, which the callback may replace.
+    const std::string& ended = engine::NameTable::Intern(clips_[static_cast<size_t>(playing_)].name);
     playing_ = -1;
     playback_.Clear();
     ++serial_;
@@ -113,22 +121,22 @@ void Animation::AdvanceAnimation(const AnimationPhase::Step& step) {
     if (onClipEnd) engine::ScriptGuard::Call(this, "onClipEnd", [&] { onClipEnd(ended); });
 }
 
-void Animation::Record(AnimationRecordKind kind, const std::string& name) {
+void Animation::Record(AnimationRecordKind kind, std::string_view name) {
     if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
-    history_.push_back({kind, name, AnimationPhase::CurrentFrame(), engine::Time::time()});
+    history_.push_back({kind, engine::NameTable::Intern(name), AnimationPhase::CurrentFrame(), engine::Time::time()});
 }
 
 std::vector<std::string> Animation::PlayedClips() const {
     std::vector<std::string> out;
     for (const auto& r : history_)
-        if (r.kind == AnimationRecordKind::Play) out.push_back(r.name);
+        if (r.kind == AnimationRecordKind::Play) out.emplace_back(r.name);
     return out;
 }
 
 std::vector<std::string> Animation::FiredEvents() const {
     std::vector<std::string> out;
     for (const auto& r : history_)
-        if (r.kind == AnimationRecordKind::Event) out.push_back(r.name);
+        if (r.kind == AnimationRecordKind::Event) out.emplace_back(r.name);
     return out;
 }
 

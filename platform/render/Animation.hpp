@@ -23,7 +23,7 @@ enum class AnimationRecordKind { Play, Stop, Event, ClipEnd };
 
 struct AnimationRecord {
     AnimationRecordKind kind = AnimationRecordKind::Play;
-    std::string name; // the clip, or the event's method
+    std::string_view name; // the clip, or the event's method (a view of engine::NameTable's copy)
     uint64_t frame = 0;
     float time = 0.0f; // game seconds
 };
@@ -80,7 +80,7 @@ public:
 private:
     void AdvanceAnimation(const AnimationPhase::Step& step) override;
     void StopPlaying(bool record);
-    void Record(AnimationRecordKind kind, const std::string& name);
+    void Record(AnimationRecordKind kind, std::string_view name);
     int IndexOf(std::string_view name) const;
 
     // A deque keeps the playing clip in place while others are added.

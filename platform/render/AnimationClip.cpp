@@ -4,9 +4,15 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/NameTable.hpp"
 #include "platform/engine/ScriptGuard.hpp"
 
 namespace render {
+
+void InternNames(const AnimationClip& clip) {
+    engine::NameTable::Intern(clip.name);
+    for (const AnimationEvent& e : clip.events) engine::NameTable::Intern(e.functionName);
+}
 
 bool SendAnimationEvent(engine::GameObject& target, const std::string& functionName, std::vector<std::string>& warned) {
     bool received = false;

@@ -24,6 +24,10 @@ struct AnimationClip {
     std::vector<AnimationEvent> events{};
 };
 
+/// Keeps the clip's name and its events' names in engine::NameTable, so that
+/// recording them while the clip plays does not allocate.
+void InternNames(const AnimationClip& clip);
+
 /// Calls `functionName` on every live component of `target` that registered
 /// it; returns whether any did. A name no component knows is logged once per
 /// entry of `warned`, which the caller keeps.

@@ -6,6 +6,7 @@
 #include "platform/engine/ScriptGuard.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/NameTable.hpp"
 #include "platform/engine/Time.hpp"
 
 namespace render {
@@ -54,6 +55,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     const AnimatorController& c = *controller_;
     for (const auto& p : c.parameters) values_.push_back({StringToHash(p.name), p.type, 0, 0, false});
     for (const auto& s : c.states) {
+        engine::NameTable::Intern(s.name);
+        InternNames(s.clip);
         const int index = s.speedParameter.empty() ? -1 : c.FindParameter(s.speedParameter);
         if (!s.speedParameter.empty() && index < 0)
             engine::Log::Warning("Animator '" + c.name + "': speed parameter '" + s.speedParameter + "' of state '" + s.name +
@@ -267,7 +270,7 @@ bool Animator::FireDue(uint64_t serial) {
     if (serial_ != serial || !Running()) return false;
     if (!endNotified_ && playback_.AtEnd()) {
         endNotified_ = true;
-        const std::string ended = stateName;
+        const std::string& ended = engine::NameTable::Intern(stateName); // outlives a swap of the controller
         Record(AnimatorRecordKind::ClipEnd, ended);
         if (onClipEnd) engine::ScriptGuard::Call(this, "onClipEnd", [&] { onClipEnd(ended); });
         if (serial_ != serial || !Running()) return false;
@@ -312,23 +315,24 @@ bool Animator::TryTransition() {
 
 // ---- records -----------------------------------------------------------------
 
-void Animator::Record(AnimatorRecordKind kind, const std::string& what) {
+void Animator::Record(AnimatorRecordKind kind, std::string_view what) {
     if (history_.capacity() < kHistoryLimit) history_.reserve(kHistoryLimit);
     if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
-    history_.push_back({kind, what, currentStateName(), AnimationPhase::CurrentFrame(), engine::Time::time()});
+    history_.push_back({kind, engine::NameTable::Intern(what), engine::NameTable::Intern(currentStateName()), AnimationPhase::CurrentFrame(),
+                        engine::Time::time()});
 }
 
 std::vector<std::string> Animator::PlayedStates() const {
     std::vector<std::string> out;
     for (const auto& r : history_)
-        if (r.kind == AnimatorRecordKind::State) out.push_back(r.name);
+        if (r.kind == AnimatorRecordKind::State) out.emplace_back(r.name);
     return out;
 }
 
 std::vector<std::string> Animator::FiredEvents() const {
     std::vector<std::string> out;
     for (const auto& r : history_)
-        if (r.kind == AnimatorRecordKind::Event) out.push_back(r.name);
+        if (r.kind == AnimatorRecordKind::Event) out.emplace_back(r.name);
     return out;
 }
 

@@ -32,8 +32,9 @@ enum class AnimatorRecordKind { State, Event, ClipEnd };
 
 struct AnimatorRecord {
     AnimatorRecordKind kind = AnimatorRecordKind::State;
-    std::string name;  // the state, the event's method, or the state whose clip ended
-    std::string state; // the state it happened in
+    // Views of engine::NameTable's copies.
+    std::string_view name;  // the state, the event's method, or the state whose clip ended
+    std::string_view state; // the state it happened in
     uint64_t frame = 0;
     float time = 0.0f; // game seconds
 };
@@ -134,7 +135,7 @@ private:
     void ResetToDefault();
     double EffectiveSpeed() const;
     bool Running() const;
-    void Record(AnimatorRecordKind kind, const std::string& name);
+    void Record(AnimatorRecordKind kind, std::string_view name);
 
     Value* Find(int id, AnimatorControllerParameterType type, std::string_view label);
     const Value* Find(int id, AnimatorControllerParameterType type, std::string_view label) const;

@@ -14,7 +14,12 @@ std::vector<ParticleSystem*>& All() {
     static std::vector<ParticleSystem*> all;
     return all;
 }
-constexpr size_t kHistoryLimit = 1024;
+// History is for tests; a long run keeps the latest part. Its room is taken
+// once, at creation, so a playing system does not allocate while it fills.
+constexpr size_t kHistoryLimit = 128;
+// Room taken at creation for a burst of the usual size, so a system's first
+// play in a running match does not allocate; larger ones grow once.
+constexpr size_t kTypicalParticles = 32;
 // A huge step over a short looping cycle emits at most this many cycles.
 constexpr int kMaxCyclesPerStep = 100;
 
@@ -28,6 +33,8 @@ int64_t ToMicros(float seconds) { return static_cast<int64_t>(std::llround(stati
 float MinMaxCurve::Draw() const { return IsConstant() ? min : engine::Random::Range(min, max); }
 
 ParticleSystem::ParticleSystem() : owner_(engine::Engine::Current()) {
+    history_.reserve(kHistoryLimit);
+    particles_.reserve(kTypicalParticles);
     All().push_back(this);
     AnimationPhase::Register(*this, *this);
 }

@@ -90,9 +90,7 @@ void BuildCatchGame() {
     GroundTemplate().Instantiate();
     WireTray(*settings, *manager, NampanTemplate().Instantiate());
 
-    MatchHud hud = BuildMatchHud(*manager, {720, 1280});
-    // The camera wakes only once the scene is built, so the interface cannot find it as the main one yet.
-    hud.canvas->worldCamera = camera;
+    MatchHud hud = BuildMatchHud(*manager, camera, {720, 1280});
     GameObject* lanes = ui::CreateUIObject("SpawnPoint", hud.canvas->transform(), {.sizeDelta = {10, 10}});
     manager->spawnPoint = lanes->GetComponent<ui::RectTransform>();
 }

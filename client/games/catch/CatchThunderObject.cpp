@@ -10,7 +10,8 @@
 
 using CLOUD_STATE = CatchGameSingleton::CLOUD_STATE;
 
-void CatchThunderObject::Awake() {
+// Defined at creation rather than on waking: a pooled cloud wakes in play.
+CatchThunderObject::CatchThunderObject() {
     DefineInvokable("change2Prepare", [this] { change2Prepare(); });
     DefineInvokable("onStrikeThunder", [this] { onStrikeThunder(); });
     DefineInvokable("onDisapearThunder", [this] { onDisapearThunder(); });

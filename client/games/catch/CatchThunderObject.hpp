@@ -20,7 +20,7 @@ public:
 
     CatchGameSingleton::CLOUD_STATE cloudState = CatchGameSingleton::CLOUD_STATE::APPEAR;
 
-    void Awake() override;
+    CatchThunderObject();
     void Update() override;
     void OnDisable() override;
     void OnTriggerEnter2D(physics::Collider2D* other) override;

@@ -1,5 +1,7 @@
 // The pooled effects, the combo decoration, the camera flash and the
 // self-deactivating objects.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "client/match/CameraFlasher.hpp"
@@ -10,6 +12,7 @@
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
+#include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -98,6 +101,28 @@ TEST_F(EffectsTest, FallingStarsAreUsedInTurnAndWavesFollowTheScoreEffectSwitch)
     TemporaryData::useEffectGameScore = false;
     effect->ResetComboWave();
     EXPECT_TRUE(effect->wave1Parent->activeSelf()) << "nor reset with it off";
+}
+
+TEST_F(EffectsTest, TheStarBubblesAtTheScreenEdgesShowOnlyWithTheThirdWave) {
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::practice));
+    ASSERT_TRUE(RunUntilPlaying());
+    GameComboEffect* effect = Score()->comboEffect();
+    ASSERT_NE(effect, nullptr);
+    const auto shown = [&] {
+        return std::make_pair(effect->starBubble1->gameObject()->activeInHierarchy(),
+                              effect->starBubble2->gameObject()->activeInHierarchy());
+    };
+    EXPECT_EQ(shown(), std::make_pair(false, false)) << "hidden before any combo";
+    const float edge = engine::Camera::main()->ViewportToWorldPoint({1.0f, 1.0f, 0.0f}).x;
+    EXPECT_NEAR(effect->starBubble1->position().x, edge, 1e-4f);
+    EXPECT_NEAR(effect->starBubble2->position().x, -edge, 1e-4f);
+
+    effect->SpawnWaveCombo(2);
+    EXPECT_EQ(shown(), std::make_pair(false, false));
+    effect->SpawnWaveCombo(3);
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    effect->ResetComboWave();
+    EXPECT_EQ(shown(), std::make_pair(false, false)) << "a broken combo hides them again";
 }
 
 TEST_F(EffectsTest, ACameraFlashFadesOnGameTime) {

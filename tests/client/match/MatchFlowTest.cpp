@@ -14,6 +14,7 @@
 #include "platform/audio/AudioRecorder.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/content/TemplateCatalog.hpp"
+#include "platform/engine/Camera.hpp"
 #include "platform/engine/Screen.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/render/Animation.hpp"
@@ -72,6 +73,15 @@ TEST_F(MatchFlowTest, ReadyGoThenTheClockTicksFromTheFirstFrameOfPlay) {
     const float played = TemporaryData::durationGameOnly;
     RunFor(1.0);
     EXPECT_EQ(TemporaryData::durationGameOnly, played) << "only the clock frames count";
+}
+
+TEST_F(MatchFlowTest, TheInterfaceIsSeenThroughTheScenesCamera) {
+    ASSERT_TRUE(EnterMatch(MODE_EVENT::practice));
+    Frames(1);
+    engine::GameObject* hud = Find("CanvasGame");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(hud->GetComponent<ui::Canvas>()->viewCamera(), engine::Camera::main());
 }
 
 TEST_F(MatchFlowTest, PracticeWaitsTwoSecondsBeforeItsResultScreenIsEvenLoaded) {

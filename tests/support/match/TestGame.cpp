@@ -184,7 +184,7 @@ void BuildTestGame() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->localPosition = {0, 0, -10};
-    cameraObject->AddComponent<engine::Camera>();
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
 
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<TestGameManager>();
@@ -194,7 +194,7 @@ void BuildTestGame() {
     auto* singleton = GameObject::Create("GameSingleton")->AddComponent<TestGameSingleton>();
     singleton->prefabPopoupScore = ScorePopupDisplayer::Template();
 
-    MatchHud hud = BuildMatchHud(*manager, {720, 1280});
+    MatchHud hud = BuildMatchHud(*manager, camera, {720, 1280});
     ui::Button* tap = ui::CreateButton("BtnTap", hud.canvas->transform(), {.anchoredPosition = {0, -100}, .sizeDelta = {360, 360}},
                                        {.color = engine::Color::FromBytes(80, 200, 120)}, "Tap");
     // Behind the interface, so the pause and power-up buttons stay on top.

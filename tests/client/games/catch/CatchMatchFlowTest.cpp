@@ -11,6 +11,7 @@
 #include "platform/engine/Screen.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "tests/client/games/catch/CatchMatchTest.hpp"
 
@@ -32,6 +33,14 @@ TEST_F(CatchMatch, AWholeMatchPlaysToItsResultWithTheThunderCountInTheAnalytics)
     EXPECT_GT(thunder, 0);
     EXPECT_EQ(GameManagerPVP::GameAnalyticString, "{\"THD\":" + std::to_string(thunder) + "}");
     EXPECT_FALSE(Settings()->nampanColider->enabled()) << "the tray stops catching at the end";
+}
+
+TEST_F(CatchMatch, TheInterfaceIsSeenThroughTheGamesCamera) {
+    ASSERT_TRUE(EnterCatch());
+    engine::GameObject* hud = engine::GameObject::Find("CanvasGame");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(hud->GetComponent<ui::Canvas>()->viewCamera(), engine::Camera::main());
 }
 
 TEST_F(CatchMatch, AMatchWithoutCloudsReportsNoThunder) {
