@@ -29,8 +29,8 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "platform/render/AnimatorSpec.hpp"
-#include "platform/render/SpriteRendererSpec.hpp"
+#include "platform/render/AnimatorDef.hpp"
+#include "platform/render/SpriteRendererDef.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UIObject.hpp"
@@ -252,7 +252,7 @@ void BuildMatchWorld(MatchWorld& w) {
     auto wall = [](engine::Vector2 at, engine::Vector2 size) {
         engine::GameObject* go = engine::GameObject::Create("Wall");
         go->transform()->localPosition = {at.x, at.y, 0};
-        go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = size});
+        go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = size});
     };
     wall({0, -0.5f}, {14, 1});
     wall({-6.5f, 5}, {1, 12});
@@ -261,7 +261,7 @@ void BuildMatchWorld(MatchWorld& w) {
         engine::GameObject* go = engine::GameObject::Create("Crate");
         go->transform()->localPosition = {-5.0f + 0.8f * static_cast<float>(i % 13), 0.5f + 0.85f * static_cast<float>(i / 13), 0};
         go->AddComponent<physics::Rigidbody2D>();
-        go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {0.7f, 0.7f}});
+        go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {0.7f, 0.7f}});
         go->AddComponent<ContactCounter>()->events = &w.counters.contacts;
     }
     Pool* pool = engine::GameObject::Create("Pool")->AddComponent<Pool>();
@@ -269,9 +269,9 @@ void BuildMatchWorld(MatchWorld& w) {
         engine::GameObject* go = engine::GameObject::Create("Sweeper");
         pool->members.emplace_back(go);
         go->transform()->localPosition = {-5.0f + 0.07f * static_cast<float>(i), 0.4f + 0.05f * static_cast<float>(i), 0};
-        auto* rb = go->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());
+        auto* rb = go->AddComponent<physics::Rigidbody2D>(physics::BodyDef::ScriptMoved());
         rb->SetVelocity({i % 2 ? 3.0f : -3.0f, 0});
-        go->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 0.4f, .isTrigger = true});
+        go->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.4f, .isTrigger = true});
         go->AddComponent<Sweeper>()->body = rb;
         go->AddComponent<ContactCounter>()->events = &w.counters.contacts;
     }

@@ -6,8 +6,8 @@
 
 namespace physics {
 
-BoxCollider2D::BoxCollider2D(const BoxColliderSpec& spec)
-    : Collider2D(spec.offset, spec.isTrigger, spec.material), size_(spec.size) {}
+BoxCollider2D::BoxCollider2D(const BoxColliderDef& def)
+    : Collider2D(def.offset, def.isTrigger, def.material), size_(def.size) {}
 
 void BoxCollider2D::SetSize(engine::Vector2 size) {
     size_ = size;

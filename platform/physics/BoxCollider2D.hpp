@@ -4,7 +4,7 @@
 
 namespace physics {
 
-struct BoxColliderSpec {
+struct BoxColliderDef {
     engine::Vector2 size{1.0f, 1.0f}; // world units at scale 1
     engine::Vector2 offset{};         // world units in the object's space
     bool isTrigger = false;
@@ -13,7 +13,7 @@ struct BoxColliderSpec {
 
 class BoxCollider2D final : public Collider2D {
 public:
-    explicit BoxCollider2D(const BoxColliderSpec& spec = {});
+    explicit BoxCollider2D(const BoxColliderDef& def = {});
 
     engine::Vector2 size() const { return size_; }
     void SetSize(engine::Vector2 size);

@@ -4,8 +4,8 @@
 
 namespace physics {
 
-CircleCollider2D::CircleCollider2D(const CircleColliderSpec& spec)
-    : Collider2D(spec.offset, spec.isTrigger, spec.material), radius_(spec.radius) {}
+CircleCollider2D::CircleCollider2D(const CircleColliderDef& def)
+    : Collider2D(def.offset, def.isTrigger, def.material), radius_(def.radius) {}
 
 void CircleCollider2D::SetRadius(float radius) {
     radius_ = radius;

@@ -5,7 +5,7 @@
 
 namespace physics {
 
-struct CircleColliderSpec {
+struct CircleColliderDef {
     float radius = 0.5f;      // world units at scale 1
     engine::Vector2 offset{}; // world units in the object's space
     bool isTrigger = false;
@@ -14,7 +14,7 @@ struct CircleColliderSpec {
 
 class CircleCollider2D final : public Collider2D {
 public:
-    explicit CircleCollider2D(const CircleColliderSpec& spec = {});
+    explicit CircleCollider2D(const CircleColliderDef& def = {});
 
     float radius() const { return radius_; }
     void SetRadius(float radius);

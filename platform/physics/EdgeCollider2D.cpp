@@ -7,8 +7,8 @@
 
 namespace physics {
 
-EdgeCollider2D::EdgeCollider2D(const EdgeColliderSpec& spec) : Collider2D(spec.offset, spec.isTrigger, spec.material) {
-    SetPoints(spec.points);
+EdgeCollider2D::EdgeCollider2D(const EdgeColliderDef& def) : Collider2D(def.offset, def.isTrigger, def.material) {
+    SetPoints(def.points);
 }
 
 bool EdgeCollider2D::SetPoints(std::span<const engine::Vector2> points) {

@@ -8,7 +8,7 @@
 
 namespace physics {
 
-struct EdgeColliderSpec {
+struct EdgeColliderDef {
     /// World units in the object's space: at least 2.
     std::vector<engine::Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
     engine::Vector2 offset{};
@@ -18,7 +18,7 @@ struct EdgeColliderSpec {
 
 class EdgeCollider2D final : public Collider2D {
 public:
-    explicit EdgeCollider2D(const EdgeColliderSpec& spec = {});
+    explicit EdgeCollider2D(const EdgeColliderDef& def = {});
 
     const std::vector<engine::Vector2>& points() const { return points_; }
     /// Fewer than 2 points are refused (logged); returns whether they were taken.

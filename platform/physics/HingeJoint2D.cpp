@@ -11,8 +11,8 @@ namespace physics {
 
 using engine::Mathf;
 
-HingeJoint2D::HingeJoint2D(const HingeJointSpec& spec)
-    : world_(PhysicsWorld::Current()), state_(std::make_unique<JointState>()), spec_(spec) {
+HingeJoint2D::HingeJoint2D(const HingeJointDef& def)
+    : world_(PhysicsWorld::Current()), state_(std::make_unique<JointState>()), def_(def) {
     world_->AddJoint(*this);
 }
 
@@ -31,12 +31,12 @@ void HingeJoint2D::OnDisable() {
 }
 
 void HingeJoint2D::SetUseLimits(bool use) {
-    spec_.useLimits = use;
+    def_.useLimits = use;
     if (state_->joint) state_->joint->EnableLimit(use);
 }
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D limits) {
-    spec_.limits = limits;
+    def_.limits = limits;
     if (state_->joint)
         state_->joint->SetLimits(std::min(limits.min, limits.max) * Mathf::Deg2Rad,
                                  std::max(limits.min, limits.max) * Mathf::Deg2Rad);

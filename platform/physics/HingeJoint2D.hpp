@@ -5,7 +5,7 @@
 // before the first step once its bodies exist, and goes when it is disabled,
 // its object deactivated or either body destroyed.
 //
-//   pendulum->AddComponent<physics::HingeJoint2D>(physics::HingeJointSpec{
+//   pendulum->AddComponent<physics::HingeJoint2D>(physics::HingeJointDef{
 //       .anchor = {0, 2}, .useLimits = true, .limits = {-80, 80}});
 #include <memory>
 
@@ -25,7 +25,7 @@ struct JointAngleLimits2D {
     float max = 0.0f;
 };
 
-struct HingeJointSpec {
+struct HingeJointDef {
     /// The other body; empty pins it to the world.
     engine::Handle<Rigidbody2D> connectedBody{};
     engine::Vector2 anchor{};          // world units in this object's space
@@ -40,15 +40,15 @@ struct HingeJointSpec {
 
 class HingeJoint2D final : public engine::Component {
 public:
-    explicit HingeJoint2D(const HingeJointSpec& spec = {});
+    explicit HingeJoint2D(const HingeJointDef& def = {});
     ~HingeJoint2D() override;
 
     /// Read when the joint is made: set before it wakes.
-    const HingeJointSpec& spec() const { return spec_; }
+    const HingeJointDef& def() const { return def_; }
 
-    bool useLimits() const { return spec_.useLimits; }
+    bool useLimits() const { return def_.useLimits; }
     void SetUseLimits(bool use);
-    const JointAngleLimits2D& limits() const { return spec_.limits; }
+    const JointAngleLimits2D& limits() const { return def_.limits; }
     void SetLimits(JointAngleLimits2D limits);
     /// The own body's turn relative to the connected one since the joint was
     /// made, degrees counter-clockwise; 0 before.
@@ -67,7 +67,7 @@ public:
 private:
     std::shared_ptr<PhysicsWorld> world_;
     std::unique_ptr<JointState> state_;
-    HingeJointSpec spec_;
+    HingeJointDef def_;
 };
 
 } // namespace physics

@@ -12,7 +12,7 @@
 //  - A pair is reported only when one body is dynamic, triggers included:
 //    kinematic and static bodies never meet each other. An object moved by
 //    script that must meet triggers or static colliders gets a dynamic body
-//    with gravity scale 0 (BodySpec::ScriptMoved()), moved by position or
+//    with gravity scale 0 (BodyDef::ScriptMoved()), moved by position or
 //    velocity.
 //  - Bodies never sleep, so a trigger switched on over a resting body sees it.
 //  - A ray of zero length (zero direction or distance) is a point query.

@@ -205,17 +205,17 @@ void PhysicsWorld::CreateBody(BodyState& b) {
     if (b.body) return;
     const engine::Transform* t = b.object->transform();
     b2BodyDef def;
-    def.type = ToB2(b.spec.type);
+    def.type = ToB2(b.def.type);
     def.position = ToB2(Position2(t));
     def.angle = t->rotationZ() * Mathf::Deg2Rad;
-    def.linearVelocity = ToB2(b.spec.velocity);
-    def.angularVelocity = b.spec.angularVelocity * Mathf::Deg2Rad;
-    def.linearDamping = b.spec.linearDamping;
-    def.angularDamping = b.spec.angularDamping;
-    def.gravityScale = b.spec.gravityScale;
-    def.fixedRotation = b.spec.freezeRotation;
+    def.linearVelocity = ToB2(b.def.velocity);
+    def.angularVelocity = b.def.angularVelocity * Mathf::Deg2Rad;
+    def.linearDamping = b.def.linearDamping;
+    def.angularDamping = b.def.angularDamping;
+    def.gravityScale = b.def.gravityScale;
+    def.fixedRotation = b.def.freezeRotation;
     def.allowSleep = false;
-    def.enabled = b.spec.simulated;
+    def.enabled = b.def.simulated;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
     b.body = world_.CreateBody(&def);
     b.syncedPosition = Position2(t);
@@ -254,7 +254,7 @@ void PhysicsWorld::Teleport(BodyState& b) {
 }
 
 void PhysicsWorld::SetBodyType(BodyState& b, RigidbodyType2D type) {
-    b.spec.type = type;
+    b.def.type = type;
     if (!b.body) return;
     b.body->SetType(ToB2(type));
     ApplyMass(b);
@@ -265,7 +265,7 @@ void PhysicsWorld::ApplyMass(BodyState& b) {
     b.body->ResetMassData();
     b2MassData md;
     b.body->GetMassData(&md);
-    const float mass = std::max(b.spec.mass, 1e-4f);
+    const float mass = std::max(b.def.mass, 1e-4f);
     if (md.mass > 0) {
         const float aboutCentre = md.I - md.mass * b2Dot(md.center, md.center);
         md.I = aboutCentre * (mass / md.mass) + mass * b2Dot(md.center, md.center);
@@ -309,7 +309,7 @@ void PhysicsWorld::Attach(Collider2D& c) {
     if (!target) {
         target = &s.ownStatic;
         target->object = c.gameObject();
-        target->spec.type = RigidbodyType2D::Static;
+        target->def.type = RigidbodyType2D::Static;
         if (!target->body) CreateBody(*target);
         else Teleport(*target);
     }
@@ -422,27 +422,27 @@ void PhysicsWorld::MakeJoints() {
         if (!s.wanted || s.joint) continue;
         const Rigidbody2D* own = j->GetComponent<Rigidbody2D>();
         if (!own || !own->state().body) continue;
-        const HingeJointSpec& spec = j->spec();
+        const HingeJointDef& def = j->def();
         b2Body* other = ground_;
-        if (spec.connectedBody.IsValid()) {
-            other = spec.connectedBody->state().body;
+        if (def.connectedBody.IsValid()) {
+            other = def.connectedBody->state().body;
             if (!other) continue;
         }
         b2Body* self = own->state().body;
-        const engine::Vector3 anchor = j->transform()->TransformPoint({spec.anchor.x, spec.anchor.y, 0});
+        const engine::Vector3 anchor = j->transform()->TransformPoint({def.anchor.x, def.anchor.y, 0});
         const b2Vec2 worldAnchor{anchor.x, anchor.y};
-        b2RevoluteJointDef def;
-        def.bodyA = other;
-        def.bodyB = self;
-        def.localAnchorB = self->GetLocalPoint(worldAnchor);
-        def.localAnchorA = spec.autoConfigureConnectedAnchor ? other->GetLocalPoint(worldAnchor) : ToB2(spec.connectedAnchor);
-        def.referenceAngle = self->GetAngle() - other->GetAngle();
-        def.enableLimit = spec.useLimits;
-        def.lowerAngle = std::min(spec.limits.min, spec.limits.max) * Mathf::Deg2Rad;
-        def.upperAngle = std::max(spec.limits.min, spec.limits.max) * Mathf::Deg2Rad;
-        def.collideConnected = spec.enableCollision;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(j);
-        s.joint = static_cast<b2RevoluteJoint*>(world_.CreateJoint(&def));
+        b2RevoluteJointDef joint;
+        joint.bodyA = other;
+        joint.bodyB = self;
+        joint.localAnchorB = self->GetLocalPoint(worldAnchor);
+        joint.localAnchorA = def.autoConfigureConnectedAnchor ? other->GetLocalPoint(worldAnchor) : ToB2(def.connectedAnchor);
+        joint.referenceAngle = self->GetAngle() - other->GetAngle();
+        joint.enableLimit = def.useLimits;
+        joint.lowerAngle = std::min(def.limits.min, def.limits.max) * Mathf::Deg2Rad;
+        joint.upperAngle = std::max(def.limits.min, def.limits.max) * Mathf::Deg2Rad;
+        joint.collideConnected = def.enableCollision;
+        joint.userData.pointer = reinterpret_cast<uintptr_t>(j);
+        s.joint = static_cast<b2RevoluteJoint*>(world_.CreateJoint(&joint));
     }
 }
 

@@ -25,7 +25,7 @@ class PointEffector2D;
 
 /// One Box2D body: a Rigidbody2D's, or the static body of a collider without one.
 struct BodyState {
-    BodySpec spec;            // the values to make the body with; kept in step with it
+    BodyDef def;            // the values to make the body with; kept in step with it
     b2Body* body = nullptr;
     Rigidbody2D* owner = nullptr;       // null for a collider's own static body
     engine::GameObject* object = nullptr;
@@ -78,7 +78,7 @@ public:
     /// Puts the body at its object's pose now.
     void Teleport(BodyState& b);
     void SetBodyType(BodyState& b, RigidbodyType2D type);
-    /// Mass, centre and inertia from the spec's mass and the fixtures' shapes.
+    /// Mass, centre and inertia from the def's mass and the fixtures' shapes.
     void ApplyMass(BodyState& b);
     /// Moves a new body's colliders onto it (the ones it should carry).
     void GatherColliders(Rigidbody2D& rb);

@@ -22,8 +22,8 @@ bool HasArea(std::span<const engine::Vector2> points) {
 
 } // namespace
 
-PolygonCollider2D::PolygonCollider2D(const PolygonColliderSpec& spec) : Collider2D(spec.offset, spec.isTrigger, spec.material) {
-    SetPath(0, spec.points);
+PolygonCollider2D::PolygonCollider2D(const PolygonColliderDef& def) : Collider2D(def.offset, def.isTrigger, def.material) {
+    SetPath(0, def.points);
 }
 
 void PolygonCollider2D::SetPathCount(int count) {

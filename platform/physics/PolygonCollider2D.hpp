@@ -9,7 +9,7 @@
 
 namespace physics {
 
-struct PolygonColliderSpec {
+struct PolygonColliderDef {
     /// World units in the object's space; the default is a unit square.
     std::vector<engine::Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     engine::Vector2 offset{};
@@ -19,7 +19,7 @@ struct PolygonColliderSpec {
 
 class PolygonCollider2D final : public Collider2D {
 public:
-    explicit PolygonCollider2D(const PolygonColliderSpec& spec = {});
+    explicit PolygonCollider2D(const PolygonColliderDef& def = {});
 
     int pathCount() const { return static_cast<int>(paths_.size()); }
     /// Grows or shrinks the path list; new paths are empty until set.

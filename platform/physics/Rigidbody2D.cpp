@@ -11,8 +11,8 @@ using engine::Vector2;
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 } // namespace
 
-Rigidbody2D::Rigidbody2D(const BodySpec& spec) : world_(PhysicsWorld::Current()), state_(std::make_unique<BodyState>()) {
-    state_->spec = spec;
+Rigidbody2D::Rigidbody2D(const BodyDef& def) : world_(PhysicsWorld::Current()), state_(std::make_unique<BodyState>()) {
+    state_->def = def;
     state_->owner = this;
     state_->colliders.reserve(2); // so a pooled body enabled in play does not allocate for its usual colliders
 }
@@ -29,64 +29,64 @@ void Rigidbody2D::OnEnable() {
         world_->GatherColliders(*this);
         return;
     }
-    if (s.spec.simulated) world_->SetBodyEnabled(s, true);
+    if (s.def.simulated) world_->SetBodyEnabled(s, true);
 }
 
 void Rigidbody2D::OnDisable() { world_->SetBodyEnabled(*state_, false); }
 
 void Rigidbody2D::OnDestroy() { world_->DestroyBody(*state_); }
 
-RigidbodyType2D Rigidbody2D::bodyType() const { return state_->spec.type; }
+RigidbodyType2D Rigidbody2D::bodyType() const { return state_->def.type; }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
-    if (type != state_->spec.type) world_->SetBodyType(*state_, type);
+    if (type != state_->def.type) world_->SetBodyType(*state_, type);
 }
 
 Vector2 Rigidbody2D::velocity() const {
     const b2Body* b = state_->body;
-    return b ? Vector2{b->GetLinearVelocity().x, b->GetLinearVelocity().y} : state_->spec.velocity;
+    return b ? Vector2{b->GetLinearVelocity().x, b->GetLinearVelocity().y} : state_->def.velocity;
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
-    state_->spec.velocity = v;
+    state_->def.velocity = v;
     if (b2Body* b = state_->body) b->SetLinearVelocity(ToB2(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
     const b2Body* b = state_->body;
-    return b ? b->GetAngularVelocity() * Mathf::Rad2Deg : state_->spec.angularVelocity;
+    return b ? b->GetAngularVelocity() * Mathf::Rad2Deg : state_->def.angularVelocity;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    state_->spec.angularVelocity = degreesPerSecond;
+    state_->def.angularVelocity = degreesPerSecond;
     if (b2Body* b = state_->body) b->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
-float Rigidbody2D::gravityScale() const { return state_->spec.gravityScale; }
+float Rigidbody2D::gravityScale() const { return state_->def.gravityScale; }
 
 void Rigidbody2D::SetGravityScale(float scale) {
-    state_->spec.gravityScale = scale;
+    state_->def.gravityScale = scale;
     if (b2Body* b = state_->body) b->SetGravityScale(scale);
 }
 
-float Rigidbody2D::linearDamping() const { return state_->spec.linearDamping; }
+float Rigidbody2D::linearDamping() const { return state_->def.linearDamping; }
 
 void Rigidbody2D::SetLinearDamping(float damping) {
-    state_->spec.linearDamping = damping;
+    state_->def.linearDamping = damping;
     if (b2Body* b = state_->body) b->SetLinearDamping(damping);
 }
 
-float Rigidbody2D::angularDamping() const { return state_->spec.angularDamping; }
+float Rigidbody2D::angularDamping() const { return state_->def.angularDamping; }
 
 void Rigidbody2D::SetAngularDamping(float damping) {
-    state_->spec.angularDamping = damping;
+    state_->def.angularDamping = damping;
     if (b2Body* b = state_->body) b->SetAngularDamping(damping);
 }
 
-float Rigidbody2D::mass() const { return state_->spec.mass; }
+float Rigidbody2D::mass() const { return state_->def.mass; }
 
 void Rigidbody2D::SetMass(float kilograms) {
-    state_->spec.mass = kilograms;
+    state_->def.mass = kilograms;
     world_->ApplyMass(*state_);
 }
 
@@ -98,20 +98,20 @@ float Rigidbody2D::inertia() const {
     return md.I - md.mass * b2Dot(md.center, md.center);
 }
 
-bool Rigidbody2D::freezeRotation() const { return state_->spec.freezeRotation; }
+bool Rigidbody2D::freezeRotation() const { return state_->def.freezeRotation; }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
-    state_->spec.freezeRotation = freeze;
+    state_->def.freezeRotation = freeze;
     if (b2Body* b = state_->body) {
         b->SetFixedRotation(freeze); // resets the mass from the shapes
         world_->ApplyMass(*state_);
     }
 }
 
-bool Rigidbody2D::simulated() const { return state_->spec.simulated; }
+bool Rigidbody2D::simulated() const { return state_->def.simulated; }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
-    state_->spec.simulated = simulated;
+    state_->def.simulated = simulated;
     if (state_->body && isActiveAndEnabled() && !isDestroyPending()) world_->SetBodyEnabled(*state_, simulated);
 }
 

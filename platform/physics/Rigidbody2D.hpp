@@ -10,8 +10,8 @@
 // 0.02 s step that is 100 units and 4,500 degrees per second, whatever the
 // velocity or impulse asks (scene values keep speeds under it).
 //
-//   go->AddComponent<physics::Rigidbody2D>(physics::BodySpec{.gravityScale = 0.5f});
-//   go->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());
+//   go->AddComponent<physics::Rigidbody2D>(physics::BodyDef{.gravityScale = 0.5f});
+//   go->AddComponent<physics::Rigidbody2D>(physics::BodyDef::ScriptMoved());
 #include <memory>
 
 #include "platform/engine/Component.hpp"
@@ -25,7 +25,7 @@ struct BodyState;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
-struct BodySpec {
+struct BodyDef {
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     float mass = 1.0f;            // kg, whatever the colliders' size
     float gravityScale = 1.0f;    // times Physics2D::gravity; negative rises
@@ -39,8 +39,8 @@ struct BodySpec {
     /// For an object moved by script (position or velocity) that must still
     /// meet triggers and static colliders: a dynamic body without gravity or
     /// spin. A kinematic body would meet neither.
-    static constexpr BodySpec ScriptMoved() {
-        BodySpec s;
+    static constexpr BodyDef ScriptMoved() {
+        BodyDef s;
         s.gravityScale = 0.0f;
         s.freezeRotation = true;
         return s;
@@ -49,7 +49,7 @@ struct BodySpec {
 
 class Rigidbody2D final : public engine::Component {
 public:
-    explicit Rigidbody2D(const BodySpec& spec = {});
+    explicit Rigidbody2D(const BodyDef& def = {});
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const;

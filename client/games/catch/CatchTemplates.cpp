@@ -15,9 +15,9 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PointEffector2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "platform/render/AnimatorSpec.hpp"
-#include "platform/render/ParticleSystemSpec.hpp"
-#include "platform/render/SpriteRendererSpec.hpp"
+#include "platform/render/AnimatorDef.hpp"
+#include "platform/render/ParticleSystemDef.hpp"
+#include "platform/render/SpriteRendererDef.hpp"
 
 namespace catchgame {
 
@@ -33,7 +33,7 @@ const std::array<Color, kNormalKinds> kKindColors{Color::FromBytes(235, 60, 80),
                                                    Color::FromBytes(60, 210, 120), Color::FromBytes(185, 90, 230)};
 
 // A jewel is heavy enough that its launch spin (2 to 7 N m s) turns it a few times a second.
-constexpr physics::BodySpec kJewelBody{.mass = 20.0f, .gravityScale = 0.0f};
+constexpr physics::BodyDef kJewelBody{.mass = 20.0f, .gravityScale = 0.0f};
 constexpr float kJewelRadius = 0.28f;
 
 GameObject* Child(const char* name, Transform* parent, engine::Vector3 at = {}) {
@@ -49,7 +49,7 @@ GameObject* JewelBody(const std::string& name, Transform* parent, const std::str
     jewel->layer = kLayerJewel;
     render::AddSpriteRenderer(jewel, {.sprite = sprite, .color = color, .size = {size, size}, .sortingOrder = kOrderJewel});
     body = jewel->AddComponent<physics::Rigidbody2D>(kJewelBody);
-    jewel->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = kJewelRadius * size / 0.55f, .isTrigger = true});
+    jewel->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = kJewelRadius * size / 0.55f, .isTrigger = true});
     return jewel;
 }
 
@@ -125,7 +125,7 @@ engine::Prefab CloudTemplate() {
         GameObject* cloud = GameObject::Create("Cloud", parent, false);
         cloud->layer = kLayerCloud;
         // Moved by script, yet it must meet the tray: a dynamic body without gravity.
-        cloud->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());
+        cloud->AddComponent<physics::Rigidbody2D>(physics::BodyDef::ScriptMoved());
         render::AddSpriteRenderer(cloud, {.sprite = "catch_cloud", .color = Color::FromBytes(120, 125, 140), .size = {1.7f, 0.9f},
                                           .sortingOrder = kOrderCloud});
         auto* animator = render::AddAnimator(cloud, {.controller = CloudController()});
@@ -135,7 +135,7 @@ engine::Prefab CloudTemplate() {
         bolt->transform()->localPosition = {0.0f, -3.6f, 0.0f};
         render::AddSpriteRenderer(bolt, {.sprite = "catch_bolt", .color = Color::FromBytes(255, 240, 90), .size = {0.35f, 6.4f},
                                          .sortingOrder = kOrderBolt});
-        bolt->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {0.35f, 6.4f}, .isTrigger = true});
+        bolt->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {0.35f, 6.4f}, .isTrigger = true});
         auto* script = cloud->AddComponent<CatchThunderObject>();
         script->petirAnime = animator;
         script->objPetir = bolt;
@@ -148,7 +148,7 @@ engine::Prefab GroundTemplate() {
         GameObject* ground = GameObject::Create("Ground", parent);
         ground->tag = CONSTANT_VARIABLE::TAG_GROUND;
         ground->transform()->localPosition = {0.0f, -5.8f, 0.0f};
-        ground->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {30.0f, 1.0f}, .isTrigger = true});
+        ground->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {30.0f, 1.0f}, .isTrigger = true});
         return ground;
     });
 }
@@ -173,18 +173,18 @@ engine::Prefab NampanTemplate() {
         GameObject* nampan = GameObject::Create("Nampan", parent);
         nampan->transform()->localPosition = {0.0f, CatchMovement::kTrayY, 0.0f};
         // Moved by the finger, yet it must meet the jewels and the bolts.
-        nampan->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());
+        nampan->AddComponent<physics::Rigidbody2D>(physics::BodyDef::ScriptMoved());
 
         // The art takes the finger: nearer the camera than anything falling, and wider than the tray.
         GameObject* art = Child("TrayArt", nampan->transform(), {0.0f, 0.0f, -1.0f});
         render::AddSpriteRenderer(art, {.sprite = "catch_tray", .color = Color::FromBytes(205, 150, 80), .size = {1.8f, 0.45f},
                                         .sortingOrder = kOrderTray});
-        art->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {2.4f, 2.4f}, .offset = {0.0f, 0.6f}, .isTrigger = true});
+        art->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {2.4f, 2.4f}, .offset = {0.0f, 0.6f}, .isTrigger = true});
         art->AddComponent<CatchMovement>()->nampanTransform = nampan->transform();
 
         GameObject* catcher = Child("Catcher", nampan->transform(), {0.0f, 0.2f, 0.0f});
         catcher->tag = CONSTANT_VARIABLE::TAG_NAMPAN;
-        catcher->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {1.7f, 0.35f}, .isTrigger = true});
+        catcher->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {1.7f, 0.35f}, .isTrigger = true});
 
         GameObject* slots = Child("JewelSlots", nampan->transform(), {0.0f, 0.22f, 0.0f});
         for (int i = 0; i < kNampanSlots; ++i)

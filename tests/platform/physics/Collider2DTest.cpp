@@ -11,7 +11,7 @@
 namespace {
 
 using engine::Vector2;
-using physics::BodySpec;
+using physics::BodyDef;
 using physics::Physics2D;
 using physics::Rigidbody2D;
 using physics_test::PhysicsTest;
@@ -21,13 +21,13 @@ using Collider2DTest = PhysicsTest;
 TEST_F(Collider2DTest, EachShapeSitsAtItsOffsetScaledAndTurnedWithItsObject) {
     engine::GameObject* box = Make("Box", {0, 0});
     box->transform()->localScale = {2, 1, 1};
-    box->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {1, 1}, .offset = {3, 0}});
+    box->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {1, 1}, .offset = {3, 0}});
     engine::GameObject* circle = Make("Circle", {0, 10});
     circle->transform()->localEulerAngles.z = 90;
-    circle->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 0.5f, .offset = {2, 0}});
+    circle->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.5f, .offset = {2, 0}});
     engine::GameObject* poly = Make("Poly", {10, 0});
     poly->AddComponent<physics::PolygonCollider2D>(
-        physics::PolygonColliderSpec{.points = {{0, 0}, {1, 0}, {0, 1}}, .offset = {0, -5}});
+        physics::PolygonColliderDef{.points = {{0, 0}, {1, 0}, {0, 1}}, .offset = {0, -5}});
 
     struct Case {
         Vector2 point;
@@ -70,9 +70,9 @@ TEST_F(Collider2DTest, APathThatCannotCollideIsRefusedAndTheOldShapeKept) {
 
 TEST_F(Collider2DTest, AnEdgeHoldsABodyUpAndHoldsNoPoint) {
     engine::GameObject* ground = Make("Ground", {0, 0});
-    ground->AddComponent<physics::EdgeCollider2D>(physics::EdgeColliderSpec{.points = {{-5, 0}, {0, -1}, {5, 0}}, .offset = {0, 1}});
+    ground->AddComponent<physics::EdgeCollider2D>(physics::EdgeColliderDef{.points = {{-5, 0}, {0, -1}, {5, 0}}, .offset = {0, 1}});
     engine::GameObject* ball = Make("Ball", {0, 3});
-    ball->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 0.5f});
+    ball->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.5f});
     ball->AddComponent<Rigidbody2D>();
     Steps(150);
     EXPECT_NEAR(Pos(ball).x, 0.0f, 0.05f); // resting in the dip at (0, 0)
@@ -83,7 +83,7 @@ TEST_F(Collider2DTest, AnEdgeHoldsABodyUpAndHoldsNoPoint) {
 
 TEST_F(Collider2DTest, ChildCollidersRideTheirParentsBodyAndFollowTheirLocalMoves) {
     engine::GameObject* wheel = Make("Wheel", {0, 0});
-    auto* rb = wheel->AddComponent<Rigidbody2D>(BodySpec{.gravityScale = 0, .angularDamping = 0});
+    auto* rb = wheel->AddComponent<Rigidbody2D>(BodyDef{.gravityScale = 0, .angularDamping = 0});
     // Two slots on opposite sides keep the centre of mass at the centre.
     physics::Collider2D* slotCollider = nullptr;
     engine::GameObject* slot = nullptr;
@@ -91,7 +91,7 @@ TEST_F(Collider2DTest, ChildCollidersRideTheirParentsBodyAndFollowTheirLocalMove
         slot = Make("Slot", {0, 0});
         slot->transform()->SetParent(wheel->transform(), false);
         slot->transform()->localPosition = {x, 0, 0};
-        slotCollider = slot->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {0.5f, 0.5f}});
+        slotCollider = slot->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {0.5f, 0.5f}});
     }
     slot = slotCollider->gameObject(); // the one at (-2, 0)
     EXPECT_EQ(slotCollider->attachedRigidbody(), rb);
@@ -126,8 +126,8 @@ TEST_F(Collider2DTest, BouncinessSwappedAtRunTimeChangesTheNextBounce) {
     Floor({.bounciness = 0});
     engine::GameObject* ball = Make("Ball", {0, 3});
     auto* collider = ball->AddComponent<physics::CircleCollider2D>(
-        physics::CircleColliderSpec{.radius = 0.5f, .material = {.friction = 0.4f, .bounciness = 1}});
-    auto* rb = ball->AddComponent<Rigidbody2D>(BodySpec{.angularDamping = 0});
+        physics::CircleColliderDef{.radius = 0.5f, .material = {.friction = 0.4f, .bounciness = 1}});
+    auto* rb = ball->AddComponent<Rigidbody2D>(BodyDef{.angularDamping = 0});
     float highest = 0;
     bool landed = false;
     for (int i = 0; i < 150; ++i) {
@@ -145,8 +145,8 @@ TEST_F(Collider2DTest, BouncinessSwappedAtRunTimeChangesTheNextBounce) {
 TEST_F(Collider2DTest, FrictionSwappedAtRunTimeActsOnAContactAlreadyTouching) {
     engine::GameObject* floor = Floor({.friction = 1});
     engine::GameObject* crate = Make("Crate", {0, 0.5f});
-    auto* box = crate->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.material = {.friction = 1}});
-    auto* rb = crate->AddComponent<Rigidbody2D>(BodySpec{.freezeRotation = true});
+    auto* box = crate->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.material = {.friction = 1}});
+    auto* rb = crate->AddComponent<Rigidbody2D>(BodyDef{.freezeRotation = true});
     Steps(5);
     box->SetSharedMaterial({.friction = 0});
     rb->SetVelocity({3, 0});

@@ -12,7 +12,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using physics::BodySpec;
+using physics::BodyDef;
 using physics::Physics2D;
 using physics::RigidbodyType2D;
 using physics_test::PhysicsTest;
@@ -24,7 +24,7 @@ protected:
     // A trigger zone at the origin and a dynamic box without gravity.
     GameObject* Zone() {
         GameObject* zone = Make("Zone", {0, 0});
-        zone->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {2, 2}, .isTrigger = true});
+        zone->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {2, 2}, .isTrigger = true});
         zone->AddComponent<physics_test::ContactProbe>(&otherLog);
         return zone;
     }
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ContactTest, ATriggerReportsEnterOnceStayEveryStepAndExitOnce) {
     Zone();
-    GameObject* mover = Probe("Mover", {-3, 0}, BodySpec::ScriptMoved(), false, &log);
+    GameObject* mover = Probe("Mover", {-3, 0}, BodyDef::ScriptMoved(), false, &log);
     mover->GetComponent<physics::Rigidbody2D>()->SetVelocity({5, 0}); // 0.1 units a step
     Steps(120);
     EXPECT_EQ(Count(log, "TriggerEnter Zone"), 1);
@@ -46,7 +46,7 @@ TEST_F(ContactTest, ATriggerReportsEnterOnceStayEveryStepAndExitOnce) {
 
 TEST_F(ContactTest, ATriggerSwitchedOffAndOnReportsAFreshEnter) {
     GameObject* zone = Zone();
-    Probe("Enemy", {0, 0}, BodySpec::ScriptMoved(), false, &log);
+    Probe("Enemy", {0, 0}, BodyDef::ScriptMoved(), false, &log);
     Steps(2);
     ASSERT_EQ(log, (Log{"TriggerEnter Zone", "TriggerStay Zone"}));
     log.clear();
@@ -66,7 +66,7 @@ TEST_F(ContactTest, ATriggerSwitchedOffAndOnReportsAFreshEnter) {
 TEST_F(ContactTest, KinematicAndStaticBodiesNeverMeetButAScriptMovedBodyDoes) {
     Zone();
     GameObject* kinematic = Probe("Cloud", {-3, 0}, {.type = RigidbodyType2D::Kinematic}, true, &log);
-    GameObject* moved = Probe("Tray", {-3, 0}, BodySpec::ScriptMoved(), false, &log);
+    GameObject* moved = Probe("Tray", {-3, 0}, BodyDef::ScriptMoved(), false, &log);
     for (int i = 0; i <= 60; ++i) {
         const Vector2 at{-3.0f + 0.1f * static_cast<float>(i), 0};
         kinematic->transform()->localPosition = {at.x, at.y, 0};
@@ -86,7 +86,7 @@ TEST_F(ContactTest, ATriggerSwitchedOnOverARestingBodySeesIt) {
     Floor();
     Probe("Hero", {0, 0.5f}, {}, false, nullptr);
     GameObject* blast = Make("Blast", {0, 0.5f});
-    auto* area = blast->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 1, .isTrigger = true});
+    auto* area = blast->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 1, .isTrigger = true});
     blast->AddComponent<physics_test::ContactProbe>(&log);
     area->SetEnabled(false);
     Steps(150); // long past Box2D's time to sleep
@@ -123,7 +123,7 @@ TEST_F(ContactTest, ACollisionTellsBothSidesTheOtherColliderPointsAndSpeed) {
 TEST_F(ContactTest, ContactsReachTheBodysObjectFromItsChildColliders) {
     Zone();
     GameObject* hero = Make("Hero", {-3, 0});
-    hero->AddComponent<physics::Rigidbody2D>(BodySpec::ScriptMoved());
+    hero->AddComponent<physics::Rigidbody2D>(BodyDef::ScriptMoved());
     hero->AddComponent<physics_test::ContactProbe>(&log);
     GameObject* feet = Make("Feet", {0, 0});
     feet->transform()->SetParent(hero->transform(), false);
@@ -144,7 +144,7 @@ TEST_F(ContactTest, TheCollisionMatrixAndRunTimeLayerChangesDecideWhoMeets) {
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(item, enemy));
     GameObject* zone = Zone();
     zone->layer = item;
-    GameObject* mover = Probe("Mover", {0, 0}, BodySpec::ScriptMoved(), false, &log);
+    GameObject* mover = Probe("Mover", {0, 0}, BodyDef::ScriptMoved(), false, &log);
     mover->layer = enemy;
     Steps(2);
     EXPECT_TRUE(log.empty());
@@ -174,7 +174,7 @@ public:
 TEST_F(ContactTest, CallbacksMayChangeTheWorld) {
     GameObject* zone = Zone();
     zone->AddComponent<Reactor>()->log = &log;
-    GameObject* enemy = Probe("Enemy", {0, 0}, BodySpec::ScriptMoved(), false, nullptr);
+    GameObject* enemy = Probe("Enemy", {0, 0}, BodyDef::ScriptMoved(), false, nullptr);
     enemy->tag = "Enemy";
     Steps(3);
     EXPECT_EQ(log, (Log{"enter Enemy"}));
@@ -188,7 +188,7 @@ TEST_F(ContactTest, CallbacksMayChangeTheWorld) {
 
 TEST_F(ContactTest, ADestroyedColliderReportsItsExitWhenItGoes) {
     GameObject* zone = Zone();
-    GameObject* enemy = Probe("Enemy", {0, 0}, BodySpec::ScriptMoved(), false, &log);
+    GameObject* enemy = Probe("Enemy", {0, 0}, BodyDef::ScriptMoved(), false, &log);
     Steps(1);
     GameObject::Destroy(zone);
     Step(0.001); // a frame without a fixed step
@@ -208,7 +208,7 @@ public:
 TEST_F(ContactTest, AScriptFaultInACallbackIsLoggedAndTheOthersStillRun) {
     GameObject* zone = Zone();
     zone->AddComponent<Faulty>();
-    Probe("Enemy", {0, 0}, BodySpec::ScriptMoved(), false, &log);
+    Probe("Enemy", {0, 0}, BodyDef::ScriptMoved(), false, &log);
     testing_support::LogCapture capture;
     Steps(1);
     EXPECT_EQ(capture.Count("Zone, OnTriggerEnter2D: boom"), 1);
@@ -218,8 +218,8 @@ TEST_F(ContactTest, AScriptFaultInACallbackIsLoggedAndTheOthersStillRun) {
 
 TEST_F(ContactTest, PairsAreDispatchedInTheOrderTheyBegan) {
     Zone();
-    Probe("B", {5, 0}, BodySpec::ScriptMoved(), false, &log);
-    Probe("A", {0, 0}, BodySpec::ScriptMoved(), false, &log);
+    Probe("B", {5, 0}, BodyDef::ScriptMoved(), false, &log);
+    Probe("A", {0, 0}, BodyDef::ScriptMoved(), false, &log);
     Steps(1);
     GameObject::Find("B")->transform()->localPosition = {0.2f, 0, 0};
     Steps(1);

@@ -12,9 +12,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using physics::BodySpec;
+using physics::BodyDef;
 using physics::HingeJoint2D;
-using physics::HingeJointSpec;
+using physics::HingeJointDef;
 using physics::PointEffector2D;
 using physics::Rigidbody2D;
 using physics_test::PhysicsTest;
@@ -22,11 +22,11 @@ using physics_test::PhysicsTest;
 class HingeJoint2DTest : public PhysicsTest {
 protected:
     // A rod 2 units long hanging from a pin at the origin (its anchor is its top).
-    HingeJoint2D* Pendulum(const HingeJointSpec& spec) {
+    HingeJoint2D* Pendulum(const HingeJointDef& def) {
         GameObject* bob = Make("Rod", {0, -1});
-        bob->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {0.2f, 2}});
-        bob->AddComponent<Rigidbody2D>(BodySpec{.angularDamping = 0});
-        auto* joint = bob->AddComponent<HingeJoint2D>(spec);
+        bob->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {0.2f, 2}});
+        bob->AddComponent<Rigidbody2D>(BodyDef{.angularDamping = 0});
+        auto* joint = bob->AddComponent<HingeJoint2D>(def);
         Steps(1);
         return joint;
     }
@@ -63,7 +63,7 @@ TEST_F(HingeJoint2DTest, APendulumSwingsAboutItsPinAndItsLimitsHoldIt) {
 
 TEST_F(HingeJoint2DTest, AJointToAnotherBodyGoesWithThatBody) {
     GameObject* base = Make("Base", {0, 0});
-    auto* baseBody = base->AddComponent<Rigidbody2D>(BodySpec{.type = physics::RigidbodyType2D::Static});
+    auto* baseBody = base->AddComponent<Rigidbody2D>(BodyDef{.type = physics::RigidbodyType2D::Static});
     HingeJoint2D* joint = Pendulum({.connectedBody = baseBody, .anchor = {0, 1}});
     ASSERT_TRUE(joint->isConnected());
     GameObject::Destroy(baseBody);
@@ -91,8 +91,8 @@ protected:
     }
     Rigidbody2D* Body(Vector2 at) {
         GameObject* go = Make("Minion", at);
-        go->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 0.2f});
-        return go->AddComponent<Rigidbody2D>(BodySpec::ScriptMoved());
+        go->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.2f});
+        return go->AddComponent<Rigidbody2D>(BodyDef::ScriptMoved());
     }
 };
 

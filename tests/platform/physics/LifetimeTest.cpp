@@ -11,7 +11,7 @@
 namespace {
 
 using engine::GameObject;
-using physics::BodySpec;
+using physics::BodyDef;
 using physics::Physics2D;
 using physics_test::PhysicsTest;
 
@@ -30,13 +30,13 @@ public:
 TEST_F(LifetimeTest, EveryPhysicsComponentCanBeDestroyedMidRunWithoutAStepSeeingIt) {
     const size_t liveAtStart = engine::Object::LiveCount();
     GameObject* rig = Make("Rig", {0, 0});
-    rig->AddComponent<physics::Rigidbody2D>(BodySpec::ScriptMoved());
-    rig->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.isTrigger = true});
+    rig->AddComponent<physics::Rigidbody2D>(BodyDef::ScriptMoved());
+    rig->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.isTrigger = true});
     rig->AddComponent<physics::HingeJoint2D>();
     rig->AddComponent<physics::PointEffector2D>()->forceMagnitude = 5;
     rig->AddComponent<Breaker>();
     GameObject* other = Make("Other", {0.5f, 0});
-    other->AddComponent<physics::Rigidbody2D>(BodySpec::ScriptMoved());
+    other->AddComponent<physics::Rigidbody2D>(BodyDef::ScriptMoved());
     other->AddComponent<physics::CircleCollider2D>();
     other->AddComponent<physics::PolygonCollider2D>();
     other->AddComponent<physics::EdgeCollider2D>();
@@ -79,7 +79,7 @@ TEST_F(LifetimeTest, AnEngineTornDownWithBodiesJointsAndContactsEndsCleanly) {
         Floor();
         for (int i = 0; i < 5; ++i) {
             GameObject* go = Probe("Crate", {0, 0.5f + static_cast<float>(i)}, {}, false, nullptr);
-            go->AddComponent<physics::HingeJoint2D>(physics::HingeJointSpec{.anchor = {0, 0.5f}});
+            go->AddComponent<physics::HingeJoint2D>(physics::HingeJointDef{.anchor = {0, 0.5f}});
         }
         inner.RunFrames(10, kStep);
         EXPECT_NE(Physics2D::OverlapPoint({0, 0.5f}), nullptr);

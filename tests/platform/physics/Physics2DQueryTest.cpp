@@ -18,7 +18,7 @@ protected:
     Collider2D* Box(const char* name, Vector2 at, int layer = 0, bool trigger = false) {
         GameObject* go = Make(name, at);
         go->layer = layer;
-        return go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.isTrigger = trigger});
+        return go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.isTrigger = trigger});
     }
 };
 

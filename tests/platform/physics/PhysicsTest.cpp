@@ -20,15 +20,15 @@ engine::GameObject* PhysicsTest::Make(const std::string& name, engine::Vector2 a
 
 engine::GameObject* PhysicsTest::Floor(physics::PhysicsMaterial2D material) {
     engine::GameObject* floor = Make("Floor", {0, -0.5f});
-    floor->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.size = {20, 1}, .material = material});
+    floor->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = {20, 1}, .material = material});
     return floor;
 }
 
-engine::GameObject* PhysicsTest::Probe(const std::string& name, engine::Vector2 at, const physics::BodySpec& body,
+engine::GameObject* PhysicsTest::Probe(const std::string& name, engine::Vector2 at, const physics::BodyDef& body,
                                        bool trigger, std::vector<std::string>* log) {
     engine::GameObject* go = Make(name, at);
     go->AddComponent<physics::Rigidbody2D>(body);
-    go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderSpec{.isTrigger = trigger});
+    go->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.isTrigger = trigger});
     if (log) go->AddComponent<ContactProbe>(log);
     return go;
 }

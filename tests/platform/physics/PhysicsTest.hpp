@@ -48,7 +48,7 @@ protected:
     /// A static box floor whose top is at y = 0, 20 units wide.
     static engine::GameObject* Floor(physics::PhysicsMaterial2D material = {});
     /// An object with a body and a collider, logging its contacts into `log`.
-    engine::GameObject* Probe(const std::string& name, engine::Vector2 at, const physics::BodySpec& body, bool trigger,
+    engine::GameObject* Probe(const std::string& name, engine::Vector2 at, const physics::BodyDef& body, bool trigger,
                               std::vector<std::string>* log);
     /// The entries of `log` that mention `fragment`.
     static int Count(const std::vector<std::string>& log, const std::string& entry);

@@ -35,8 +35,8 @@ protected:
     Tappable* Minion(const char* name, Vector2 at, float z = 0) {
         GameObject* go = Make(name, at);
         go->transform()->localPosition.z = z;
-        go->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 0.5f, .isTrigger = true});
-        go->AddComponent<physics::Rigidbody2D>(physics::BodySpec::ScriptMoved());
+        go->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.5f, .isTrigger = true});
+        go->AddComponent<physics::Rigidbody2D>(physics::BodyDef::ScriptMoved());
         return go->AddComponent<Tappable>();
     }
 };

@@ -22,8 +22,8 @@ TEST_F(PooledBodyTest, ABodyFirstSwitchedOnInPlayDoesNotAllocate) {
     for (int i = 0; i < 6; ++i) {
         GameObject* piece = GameObject::Create("Piece", pool->transform(), /*active=*/false);
         piece->transform()->localPosition = {static_cast<float>(i) * 1.5f - 4.0f, 2.0f, 0.0f};
-        piece->AddComponent<physics::Rigidbody2D>(physics::BodySpec{});
-        piece->AddComponent<physics::CircleCollider2D>(physics::CircleColliderSpec{.radius = 0.4f});
+        piece->AddComponent<physics::Rigidbody2D>(physics::BodyDef{});
+        piece->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.4f});
         pieces.push_back(piece);
     }
     pieces[0]->SetActive(true); // the world has met one before

@@ -8,7 +8,7 @@
 namespace {
 
 using engine::Vector2;
-using physics::BodySpec;
+using physics::BodyDef;
 using physics::ForceMode2D;
 using physics::Rigidbody2D;
 using physics::RigidbodyType2D;
@@ -16,10 +16,10 @@ using physics_test::PhysicsTest;
 
 class Rigidbody2DTest : public PhysicsTest {
 protected:
-    Rigidbody2D* Body(Vector2 at, const BodySpec& spec = {}) {
+    Rigidbody2D* Body(Vector2 at, const BodyDef& def = {}) {
         engine::GameObject* go = Make("Body", at);
         go->AddComponent<physics::CircleCollider2D>();
-        return go->AddComponent<Rigidbody2D>(spec);
+        return go->AddComponent<Rigidbody2D>(def);
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(Rigidbody2DTest, ABodyNotSimulatedStaysWhereItIsUntilSwitchedBack) {
 }
 
 TEST_F(Rigidbody2DTest, MovingTheTransformTeleportsTheBody) {
-    Rigidbody2D* rb = Body({0, 0}, BodySpec::ScriptMoved());
+    Rigidbody2D* rb = Body({0, 0}, BodyDef::ScriptMoved());
     rb->transform()->localPosition = {3, 4, 0};
     EXPECT_NE(physics::Physics2D::OverlapPoint({3, 4}), nullptr); // queries see the move at once
     Steps(1);

@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.hpp"
-#include "platform/render/AnimatorSpec.hpp"
-#include "platform/render/ParticleSystemSpec.hpp"
-#include "platform/render/SpriteRendererSpec.hpp"
-#include "platform/render/TextMeshSpec.hpp"
+#include "platform/render/AnimatorDef.hpp"
+#include "platform/render/ParticleSystemDef.hpp"
+#include "platform/render/SpriteRendererDef.hpp"
+#include "platform/render/TextMeshDef.hpp"
 #include "tests/support/EngineTest.hpp"
 
 using engine::GameObject;
 
 namespace {
 
-class WorldSpecTest : public testing_support::EngineTest {};
+class WorldDefTest : public testing_support::EngineTest {};
 
-TEST_F(WorldSpecTest, EachBuilderSetsItsComponentFromTheSpec) {
+TEST_F(WorldDefTest, EachBuilderSetsItsComponentFromItsDefinition) {
     GameObject* go = GameObject::Create("Piece");
     auto* sprite = render::AddSpriteRenderer(go, {.sprite = "gem_red", .size = {0.5f, 2}, .sortingOrder = 3, .flipX = true});
     EXPECT_EQ(sprite->sprite, "gem_red");
@@ -33,9 +33,9 @@ TEST_F(WorldSpecTest, EachBuilderSetsItsComponentFromTheSpec) {
     EXPECT_FLOAT_EQ(animator->speed, 2.0f);
 }
 
-// The spec is in place before the component wakes: a system that must not
+// The def is in place before the component wakes: a system that must not
 // play on awake does not, though its object is active and no scope is open.
-TEST_F(WorldSpecTest, AParticleSystemWakesWithItsSpec) {
+TEST_F(WorldDefTest, AParticleSystemWakesWithItsSpec) {
     GameObject* go = GameObject::Create("Spark");
     auto* quiet = render::AddParticleSystem(go, {.playOnAwake = false, .rateOverTime = 50});
     EXPECT_FALSE(quiet->isPlaying());

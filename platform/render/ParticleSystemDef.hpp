@@ -3,7 +3,7 @@
 //   render::AddParticleSystem(spark, {.duration = 0.5f, .loop = false, .rateOverTime = 0,
 //                                     .bursts = {{0.0f, 12}}});
 // The component is set up before it wakes, so its Awake and OnEnable see the
-// spec (inside a template's construction scope, once the tree is built).
+// def (inside a template's construction scope, once the tree is built).
 #include <vector>
 
 #include "platform/engine/Color.hpp"
@@ -15,7 +15,7 @@ class GameObject;
 
 namespace render {
 
-struct ParticleSystemSpec {
+struct ParticleSystemDef {
     float duration = 5.0f;
     bool loop = true;
     bool playOnAwake = true;
@@ -29,8 +29,8 @@ struct ParticleSystemSpec {
     std::vector<ParticleBurst> bursts{};
 };
 
-/// Adds a particle system set from `spec` to `object`; it wakes (and plays
+/// Adds a particle system set from `def` to `object`; it wakes (and plays
 /// on awake) with these settings.
-ParticleSystem* AddParticleSystem(engine::GameObject* object, const ParticleSystemSpec& spec = {});
+ParticleSystem* AddParticleSystem(engine::GameObject* object, const ParticleSystemDef& def = {});
 
 } // namespace render

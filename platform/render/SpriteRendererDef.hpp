@@ -2,7 +2,7 @@
 // Building a sprite renderer in a template, as ui's RectSpec builds widgets:
 //   render::AddSpriteRenderer(piece, {.sprite = "gem_red", .size = {0.8f, 0.8f}, .sortingOrder = 2});
 // The component is set up before it wakes, so its Awake and OnEnable see the
-// spec (inside a template's construction scope, once the tree is built).
+// def (inside a template's construction scope, once the tree is built).
 #include <string>
 
 #include "platform/engine/Color.hpp"
@@ -15,7 +15,7 @@ class GameObject;
 
 namespace render {
 
-struct SpriteRendererSpec {
+struct SpriteRendererDef {
     std::string sprite{};
     engine::Color color = engine::Color::white();
     engine::Vector2 size{1.0f, 1.0f};
@@ -26,7 +26,7 @@ struct SpriteRendererSpec {
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
 };
 
-/// Adds a sprite renderer set from `spec` to `object`.
-SpriteRenderer* AddSpriteRenderer(engine::GameObject* object, const SpriteRendererSpec& spec = {});
+/// Adds a sprite renderer set from `def` to `object`.
+SpriteRenderer* AddSpriteRenderer(engine::GameObject* object, const SpriteRendererDef& def = {});
 
 } // namespace render

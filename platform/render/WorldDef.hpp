@@ -1,5 +1,5 @@
 #pragma once
-// The one way the world-object builders (SpriteRendererSpec.hpp and its
+// The one way the world-object builders (SpriteRendererDef.hpp and its
 // siblings) add a component: set up inside a construction scope, so that it
 // wakes with its settings in place.
 #include "platform/engine/Engine.hpp"
@@ -8,7 +8,7 @@
 namespace render {
 
 template <class T, class Setup>
-T* AddWithSpec(engine::GameObject* object, Setup&& setup) {
+T* AddWithDef(engine::GameObject* object, Setup&& setup) {
     if (!object) return nullptr;
     engine::ConstructionScope scope;
     T* component = object->AddComponent<T>();
