@@ -63,11 +63,9 @@ struct ParticleRecord {
     int count = 0; // particles asked for by Emit
 };
 
-class ParticleSystem final : public engine::Component, private AnimationPhase::Client {
-public:
-    ParticleSystem();
-    ~ParticleSystem() override;
-
+/// A particle system's settings; templates build one with designated
+/// initialisers (see AddParticleSystem) and the component carries them.
+struct ParticleSystemDef {
     float duration = 5.0f; // seconds of one cycle
     bool loop = true;
     bool playOnAwake = true;
@@ -79,6 +77,12 @@ public:
     int maxParticles = 1000;
     float rateOverTime = 10.0f; // particles per second while emitting
     std::vector<ParticleBurst> bursts{};
+};
+
+class ParticleSystem final : public engine::Component, public ParticleSystemDef, private AnimationPhase::Client {
+public:
+    ParticleSystem();
+    ~ParticleSystem() override;
 
     /// Starts a new cycle (resumes when paused; does nothing while emitting).
     void Play();
