@@ -42,7 +42,6 @@ public:
     void BtnAction_TapAds(bool isPrimary);
 
     int impressionCount() const { return _impressionCount; }
-    float exposeTime() const { return _exposeTime; }
     const std::string& mediumPrimary() const { return _mediumPrimary; }
     const std::string& mediumSecondary() const { return _mediumSecondary; }
 

@@ -41,8 +41,6 @@ public:
     void BtnAction_Tutup();
     void BtnAction_TapAds(bool isPrimary);
 
-    float exposeTime() const { return _exposeTime; }
-
 private:
     engine::Routine EnumCloseCountdown();
 

@@ -49,7 +49,6 @@ public:
     /// named by the slot's primary brand. Nothing before InitialBrandMenu.
     void SendAnalytic();
 
-    int size() const { return _size; }
     int currentIndex() const { return _currentIndex; }
     const std::string& medium() const { return _medium; }
     bool isSend() const { return _isSend; }

@@ -27,8 +27,6 @@ public:
     /// available; medium "GamePlay". Nothing before Start or without a set.
     void SendAnalytic();
 
-    float exposeTime() const { return _exposeTime; }
-
 private:
     void ShowPrimaryBrand();
     void ShowSecondaryBrand();
