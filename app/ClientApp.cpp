@@ -25,6 +25,7 @@
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/brand/BrandTemplates.hpp"
 #include "client/global/ItemIconReferenceManager.hpp"
 #include "client/login/LoginBackgroundTemplate.hpp"
 #include "client/menu/profile/UpdateDisplayName.hpp"
@@ -197,6 +198,7 @@ void StartGame() {
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    brand::RegisterBrandContent();
     RegisterItemIconTemplate(content::TemplateCatalog::Main());
     RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
