@@ -54,6 +54,11 @@
 #include "client/login/LoginSceneManager.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/physics/Physics2D.hpp"
+#include "client/ads/AnyManagerMaxAdSdk.hpp"
+#include "client/ads/AppLovinRewardedVideoUnit.hpp"
+#include "client/login/AdsAggrement.hpp"
+#include "platform/services/AdMediation.hpp"
+#include "platform/services/ThumbnailAdLibrary.hpp"
 
 namespace {
 
@@ -131,6 +136,8 @@ int RunHeadless(const CommandLine& options) {
     auto local = OpenLocalBackend();
     if (!local) return 1;
     auto deepLinks = OpenDeepLinkDoor();
+    // A shown ad waits for the player's close, and visible banners are drawn.
+    services::AdMediation::DefaultInstance().UsePlaceholderPanels(true);
     StartGame(options);
     engine::Log::Info("zelto: running headless");
     if (counted) {
@@ -181,6 +188,7 @@ void StartGame() {
     RegisterItemIconTemplate(content::TemplateCatalog::Main());
     RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
+    RegisterAdsAgreementTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
     InstallHttpImageFetcher();
@@ -249,6 +257,8 @@ void ResetForTests() {
     services::ImageLoader::ResetForTests();
     services::SocialNetworkSdk::DefaultInstance().ResetForTests();
     services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
+    services::AdMediation::DefaultInstance().ResetForTests();
+    services::ThumbnailAdLibrary::DefaultInstance().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();
@@ -260,4 +270,6 @@ void ResetForTests() {
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
     ResetMenuForTests();
     ItemIconReferenceManager::Instance.Reset();
+    AnyManagerMaxAdSdk::ResetForTests();
+    AppLovinRewardedVideoUnit::SetPopUpShower(nullptr);
 }

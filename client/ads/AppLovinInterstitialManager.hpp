@@ -1,11 +1,12 @@
 #pragma once
 // The interstitial format: one unit per placement, taken from the manager's
 // direct children. Until the ad SDK has started (AppLovinManager's
-// IsInitialized) every placement reports not ready and nothing loads or
-// shows. Every load and show request is kept, with its frame, for tests and
-// the debug view.
+// IsInitialized) every placement reports not ready, so nothing shows. Callers
+// decide when an ad is due; this only loads, shows and reports. Every load and
+// show request is kept, with its frame, for tests and the debug view.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "client/ads/AdsIntersitialPlacement.hpp"
@@ -28,6 +29,7 @@ public:
     bool showedOnFirstMain = true;
 
     void Start() override;
+    void OnDestroy() override { UnsubscribeFromInterstitialEvents(); }
 
     /// The unit of a placement; null when the placement has none.
     AppLovinInterstitialUnit* GetAdsByPlacement(AdsIntersitialPlacement placement);
@@ -35,8 +37,13 @@ public:
     bool IsInterstitialAdReady(AdsIntersitialPlacement placement);
     /// Starts loading the placement's ad unless it is ready.
     void LoadInterstitial(AdsIntersitialPlacement placement);
-    /// Shows the placement's ad when it is ready; returns at once.
+    /// Shows the placement's ad when it is ready, nothing otherwise; returns at
+    /// once and reports no completion. A closed ad reloads itself.
     void ShowInterstitial(AdsIntersitialPlacement placement);
+
+    /// Attaches and detaches the SDK's interstitial events (the ad service object does).
+    void SubscribeToInterstitialEvents();
+    void UnsubscribeFromInterstitialEvents();
 
     const std::vector<InterstitialRequest>& requests() const { return requests_; }
     /// The requests of one kind and placement.
@@ -45,8 +52,11 @@ public:
 private:
     void CollectUnits();
     void Record(InterstitialRequestKind kind, AdsIntersitialPlacement placement);
+    /// Runs `fn` on every unit whose ad-unit id is `adUnitId`.
+    template <class Fn> void ForUnitsOf(const std::string& adUnitId, Fn fn);
 
     std::map<AdsIntersitialPlacement, engine::Handle<AppLovinInterstitialUnit>> _adsUnits;
     bool collected_ = false;
+    int subscription_ = 0;
     std::vector<InterstitialRequest> requests_;
 };

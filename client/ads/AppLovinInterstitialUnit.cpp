@@ -1,16 +1,30 @@
 #include "client/ads/AppLovinInterstitialUnit.hpp"
 
+#include <fmt/format.h>
+
 #include "client/models/DataCenter.hpp"
+#include "client/service/AnalyticEventModel.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/services/AdMediation.hpp"
+
+namespace {
+
+int RetryAdsLimit() { return DataCenter::configVariable ? DataCenter::configVariable->retryAdsLimit : 0; }
+
+std::string ErrorText(const services::AdError& error) {
+    return fmt::format("Code: {0}, Message: {1}", services::ToString(error.code), error.message);
+}
+
+} // namespace
 
 void AppLovinInterstitialUnit::LoadInterstitial() {
+    reload_ = {};  // a reload that has come this far is finished
     if (adsId_.empty())
         adsId_ = ApplovinPlacementId::FindAdsId(DataCenter::adsPlacementId.adsPlacementIntersitial, ToString(adsPlacement));
     if (adsId_.empty() || onProgressLoadAds_ || isAdsReady_) return;
     isAdsReady_ = false;
-    // FIXME: hand the request to the ad SDK layer once it lands; the manager
-    // calls this only after the SDK has started, which it never does yet.
     onProgressLoadAds_ = true;
+    services::AdMediation::DefaultInstance().LoadInterstitial(adsId_);
 }
 
 void AppLovinInterstitialUnit::ShowIntersitial() {
@@ -18,7 +32,8 @@ void AppLovinInterstitialUnit::ShowIntersitial() {
         engine::Log::Warning("[AppLovinInterstitial] Interstitial ID is not set");
         return;
     }
-    // FIXME: the ad SDK layer shows the ad; it keeps IsAdsReady until hidden.
+    // IsAdsReady stays set until the SDK reports the ad hidden or failed.
+    services::AdMediation::DefaultInstance().ShowInterstitial(adsId_);
 }
 
 void AppLovinInterstitialUnit::RemoveAllListener() {
@@ -26,4 +41,48 @@ void AppLovinInterstitialUnit::RemoveAllListener() {
     OnAdsLoaded.RemovePersistentListeners();
     OnAdsFail.RemoveAllListeners();
     OnAdsFail.RemovePersistentListeners();
+}
+
+void AppLovinInterstitialUnit::OnLoaded() {
+    _currentRetry = 0;
+    isAdsReady_ = true;
+    onProgressLoadAds_ = false;
+    OnAdsLoaded.Invoke();
+}
+
+void AppLovinInterstitialUnit::OnLoadFailed(const services::AdError& error) {
+    isAdsReady_ = false;
+    onProgressLoadAds_ = false;
+    AnalyticEventModel::SendAdsErrorTrackerData("IntersitialLoad", adsId_, ErrorText(error));
+    StartReload(fmt::format("Error ads [{0}] = {1}", services::ToString(error.code), error.message));
+}
+
+void AppLovinInterstitialUnit::OnDisplayFailed(const services::AdError& error) {
+    isAdsReady_ = false;
+    onProgressLoadAds_ = false;
+    AnalyticEventModel::SendAdsErrorTrackerData("IntersitialShow", adsId_, ErrorText(error));
+    StartReload({});
+}
+
+void AppLovinInterstitialUnit::OnHidden() {
+    isAdsReady_ = false;
+    onProgressLoadAds_ = false;
+    StartReload({});
+}
+
+void AppLovinInterstitialUnit::StartReload(std::string message) {
+    if (reload_.IsRunning()) return;  // the waiting one goes on with its own message
+    reload_ = StartCoroutine(EnumReload(std::move(message)));
+}
+
+engine::Routine AppLovinInterstitialUnit::EnumReload(std::string message) {
+    if (_currentRetry <= RetryAdsLimit()) {
+        co_await engine::WaitForSeconds(_retryDelay);
+        LoadInterstitial();
+        ++_currentRetry;
+        co_return;
+    }
+    reload_ = {};
+    _currentRetry = 0;
+    OnAdsFail.Invoke(message);
 }
