@@ -1,23 +1,12 @@
 #include "client/ads/AppLovinBannerManager.hpp"
 
 #include "client/ads/AppLovinBannerUnit.hpp"
-#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/services/AdMediation.hpp"
 
-void AppLovinBannerManager::Start() { CollectUnits(); }
-
-void AppLovinBannerManager::CollectUnits() {
-    if (collected_) return;
-    collected_ = true;
-    for (engine::Transform* child : transform()->children())
-        if (auto* unit = child->gameObject()->GetComponent<AppLovinBannerUnit>()) _adsUnits[unit->adsPlacement] = unit;
-}
+void AppLovinBannerManager::Start() { _adsUnits.Collect(transform()); }
 
 AppLovinBannerUnit* AppLovinBannerManager::GetAdsByPlacement(AdsBannerPlacement placement) {
-    CollectUnits();
-    auto it = _adsUnits.find(placement);
-    return it == _adsUnits.end() ? nullptr : it->second.Get();
+    return _adsUnits.Get(transform(), placement);
 }
 
 AppLovinBannerUnit* AppLovinBannerManager::UnitOrWarn(AdsBannerPlacement placement) {
@@ -40,44 +29,23 @@ void AppLovinBannerManager::ShowHideBannerAds(bool isShowBanner, AdsBannerPlacem
 }
 
 void AppLovinBannerManager::RemoveAllBannerListener() {
-    CollectUnits();
-    for (auto& [placement, unit] : _adsUnits)
-        if (unit) unit->OnLoadedBannerAds.RemoveAllListeners();
+    _adsUnits.ForEach(transform(), [](AppLovinBannerUnit& unit) { unit.OnLoadedBannerAds.RemoveAllListeners(); });
 }
 
 void AppLovinBannerManager::HideAllBannerAds() {
-    CollectUnits();
-    for (auto& [placement, unit] : _adsUnits)
-        if (unit) unit->ShowHideBanner(false);
+    _adsUnits.ForEach(transform(), [](AppLovinBannerUnit& unit) { unit.ShowHideBanner(false); });
 }
 
 void AppLovinBannerManager::SubscribeToBannerEvents() {
-    if (subscription_) return;
     engine::Handle<AppLovinBannerManager> self(this);
     services::AdEventHandlers handlers;
     handlers.onBannerLoaded = [self](const std::string& id, const services::AdInfo&) {
-        if (self) self->OnBannerLoaded(id);
+        if (self) self->_adsUnits.ForId(self->transform(), id, [](AppLovinBannerUnit& unit) { unit.OnLoaded(); });
     };
     handlers.onBannerLoadFailed = [self](const std::string& id, const services::AdError& error) {
-        if (self) self->OnBannerLoadFailed(id, error);
+        if (self) self->_adsUnits.ForId(self->transform(), id, [&](AppLovinBannerUnit& unit) { unit.OnLoadFailed(error); });
     };
-    subscription_ = services::AdMediation::DefaultInstance().Subscribe(std::move(handlers));
+    _adsUnits.Subscribe(std::move(handlers));
 }
 
-void AppLovinBannerManager::UnsubscribeFromBannerEvents() {
-    if (!subscription_) return;
-    services::AdMediation::DefaultInstance().Unsubscribe(subscription_);
-    subscription_ = 0;
-}
-
-void AppLovinBannerManager::OnBannerLoaded(const std::string& adUnitId) {
-    CollectUnits();
-    for (auto& [placement, unit] : _adsUnits)
-        if (unit && unit->AdsId() == adUnitId) unit->OnLoaded();
-}
-
-void AppLovinBannerManager::OnBannerLoadFailed(const std::string& adUnitId, const services::AdError& error) {
-    CollectUnits();
-    for (auto& [placement, unit] : _adsUnits)
-        if (unit && unit->AdsId() == adUnitId) unit->OnLoadFailed(error);
-}
+void AppLovinBannerManager::UnsubscribeFromBannerEvents() { _adsUnits.Unsubscribe(); }

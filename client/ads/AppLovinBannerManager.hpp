@@ -2,17 +2,14 @@
 // The banner format: one unit per placement, taken from the manager's direct
 // children when it starts. The SDK's banner events reach every unit whose
 // ad-unit id is the event's, so two placements sharing an id load together.
-#include <map>
 #include <string>
 
+#include "client/ads/AdUnitTable.hpp"
 #include "client/ads/AdsBannerPlacement.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 
 class AppLovinBannerUnit;
-namespace services {
-struct AdError;
-}
 
 class AppLovinBannerManager : public engine::Component {
 public:
@@ -37,14 +34,8 @@ public:
     void OnDestroy() override { UnsubscribeFromBannerEvents(); }
 
 private:
-    /// Fills the units from the children once (also when asked before Start).
-    void CollectUnits();
     /// The unit, or a warning when the template left the placement out.
     AppLovinBannerUnit* UnitOrWarn(AdsBannerPlacement placement);
-    void OnBannerLoaded(const std::string& adUnitId);
-    void OnBannerLoadFailed(const std::string& adUnitId, const services::AdError& error);
 
-    std::map<AdsBannerPlacement, engine::Handle<AppLovinBannerUnit>> _adsUnits;
-    bool collected_ = false;
-    int subscription_ = 0;
+    AdUnitTable<AdsBannerPlacement, AppLovinBannerUnit> _adsUnits;
 };

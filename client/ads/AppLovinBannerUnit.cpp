@@ -1,17 +1,10 @@
 #include "client/ads/AppLovinBannerUnit.hpp"
 
-#include <fmt/format.h>
-
 #include "client/ads/AppLovinManager.hpp"
+#include "client/ads/AdsTracking.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/service/AnalyticEventModel.hpp"
 #include "platform/services/AdMediation.hpp"
-
-namespace {
-
-int RetryAdsLimit() { return DataCenter::configVariable ? DataCenter::configVariable->retryAdsLimit : 0; }
-
-} // namespace
 
 void AppLovinBannerUnit::LookUpAdsId() {
     if (!adsId_.empty()) return;
@@ -49,12 +42,12 @@ void AppLovinBannerUnit::OnLoadFailed(const services::AdError& error) {
     isLoadingAd = false;
     isBannerReady_ = false;
     AnalyticEventModel::SendAdsErrorTrackerData("BannerLoad", adsId_,
-                                                fmt::format("Code: {0}, Message: {1}", ToString(error.code), error.message));
+                                                ads::ErrorTrackerText(error));
     StartCoroutine(EnumReload());
 }
 
 engine::Routine AppLovinBannerUnit::EnumReload() {
-    if (retryCount >= RetryAdsLimit()) {
+    if (retryCount >= ads::RetryAdsLimit()) {
         // Resting until a screen asks for the banner again.
         retryCount = 0;
         co_return;

@@ -4,7 +4,6 @@
 
 #include "client/ads/AppLovinInterstitialUnit.hpp"
 #include "client/ads/AppLovinManager.hpp"
-#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/services/AdMediation.hpp"
@@ -16,19 +15,10 @@ bool SdkStarted() {
 }
 } // namespace
 
-void AppLovinInterstitialManager::Start() { CollectUnits(); }
-
-void AppLovinInterstitialManager::CollectUnits() {
-    if (collected_) return;
-    collected_ = true;
-    for (engine::Transform* child : transform()->children())
-        if (auto* unit = child->gameObject()->GetComponent<AppLovinInterstitialUnit>()) _adsUnits[unit->adsPlacement] = unit;
-}
+void AppLovinInterstitialManager::Start() { _adsUnits.Collect(transform()); }
 
 AppLovinInterstitialUnit* AppLovinInterstitialManager::GetAdsByPlacement(AdsIntersitialPlacement placement) {
-    CollectUnits();
-    auto it = _adsUnits.find(placement);
-    return it == _adsUnits.end() ? nullptr : it->second.Get();
+    return _adsUnits.Get(transform(), placement);
 }
 
 bool AppLovinInterstitialManager::IsInterstitialAdReady(AdsIntersitialPlacement placement) {
@@ -53,38 +43,27 @@ void AppLovinInterstitialManager::ShowInterstitial(AdsIntersitialPlacement place
     GetAdsByPlacement(placement)->ShowIntersitial();
 }
 
-template <class Fn> void AppLovinInterstitialManager::ForUnitsOf(const std::string& adUnitId, Fn fn) {
-    CollectUnits();
-    for (auto& [placement, unit] : _adsUnits)
-        if (unit && unit->AdsId() == adUnitId) fn(*unit);
-}
-
 void AppLovinInterstitialManager::SubscribeToInterstitialEvents() {
-    if (subscription_) return;
     engine::Handle<AppLovinInterstitialManager> self(this);
     using services::AdError;
     using services::AdInfo;
     services::AdEventHandlers handlers;
     handlers.onInterstitialLoaded = [self](const std::string& id, const AdInfo&) {
-        if (self) self->ForUnitsOf(id, [](AppLovinInterstitialUnit& u) { u.OnLoaded(); });
+        if (self) self->_adsUnits.ForId(self->transform(), id, [](AppLovinInterstitialUnit& u) { u.OnLoaded(); });
     };
     handlers.onInterstitialLoadFailed = [self](const std::string& id, const AdError& error) {
-        if (self) self->ForUnitsOf(id, [&](AppLovinInterstitialUnit& u) { u.OnLoadFailed(error); });
+        if (self) self->_adsUnits.ForId(self->transform(), id, [&](AppLovinInterstitialUnit& u) { u.OnLoadFailed(error); });
     };
     handlers.onInterstitialDisplayFailed = [self](const std::string& id, const AdError& error, const AdInfo&) {
-        if (self) self->ForUnitsOf(id, [&](AppLovinInterstitialUnit& u) { u.OnDisplayFailed(error); });
+        if (self) self->_adsUnits.ForId(self->transform(), id, [&](AppLovinInterstitialUnit& u) { u.OnDisplayFailed(error); });
     };
     handlers.onInterstitialHidden = [self](const std::string& id, const AdInfo&) {
-        if (self) self->ForUnitsOf(id, [](AppLovinInterstitialUnit& u) { u.OnHidden(); });
+        if (self) self->_adsUnits.ForId(self->transform(), id, [](AppLovinInterstitialUnit& u) { u.OnHidden(); });
     };
-    subscription_ = services::AdMediation::DefaultInstance().Subscribe(std::move(handlers));
+    _adsUnits.Subscribe(std::move(handlers));
 }
 
-void AppLovinInterstitialManager::UnsubscribeFromInterstitialEvents() {
-    if (!subscription_) return;
-    services::AdMediation::DefaultInstance().Unsubscribe(subscription_);
-    subscription_ = 0;
-}
+void AppLovinInterstitialManager::UnsubscribeFromInterstitialEvents() { _adsUnits.Unsubscribe(); }
 
 int AppLovinInterstitialManager::RequestCount(InterstitialRequestKind kind, AdsIntersitialPlacement placement) const {
     return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [&](const InterstitialRequest& r) {

@@ -5,10 +5,9 @@
 // decide when an ad is due; this only loads, shows and reports. Every load and
 // show request is kept, with its frame, for tests and the debug view.
 #include <cstdint>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "client/ads/AdUnitTable.hpp"
 #include "client/ads/AdsIntersitialPlacement.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
@@ -50,13 +49,8 @@ public:
     int RequestCount(InterstitialRequestKind kind, AdsIntersitialPlacement placement) const;
 
 private:
-    void CollectUnits();
     void Record(InterstitialRequestKind kind, AdsIntersitialPlacement placement);
-    /// Runs `fn` on every unit whose ad-unit id is `adUnitId`.
-    template <class Fn> void ForUnitsOf(const std::string& adUnitId, Fn fn);
 
-    std::map<AdsIntersitialPlacement, engine::Handle<AppLovinInterstitialUnit>> _adsUnits;
-    bool collected_ = false;
-    int subscription_ = 0;
+    AdUnitTable<AdsIntersitialPlacement, AppLovinInterstitialUnit> _adsUnits;
     std::vector<InterstitialRequest> requests_;
 };

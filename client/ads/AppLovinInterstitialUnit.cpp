@@ -2,20 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "client/ads/AdsTracking.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/service/AnalyticEventModel.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/AdMediation.hpp"
-
-namespace {
-
-int RetryAdsLimit() { return DataCenter::configVariable ? DataCenter::configVariable->retryAdsLimit : 0; }
-
-std::string ErrorText(const services::AdError& error) {
-    return fmt::format("Code: {0}, Message: {1}", services::ToString(error.code), error.message);
-}
-
-} // namespace
 
 void AppLovinInterstitialUnit::LoadInterstitial() {
     reload_ = {};  // a reload that has come this far is finished
@@ -53,14 +44,14 @@ void AppLovinInterstitialUnit::OnLoaded() {
 void AppLovinInterstitialUnit::OnLoadFailed(const services::AdError& error) {
     isAdsReady_ = false;
     onProgressLoadAds_ = false;
-    AnalyticEventModel::SendAdsErrorTrackerData("IntersitialLoad", adsId_, ErrorText(error));
+    AnalyticEventModel::SendAdsErrorTrackerData("IntersitialLoad", adsId_, ads::ErrorTrackerText(error));
     StartReload(fmt::format("Error ads [{0}] = {1}", services::ToString(error.code), error.message));
 }
 
 void AppLovinInterstitialUnit::OnDisplayFailed(const services::AdError& error) {
     isAdsReady_ = false;
     onProgressLoadAds_ = false;
-    AnalyticEventModel::SendAdsErrorTrackerData("IntersitialShow", adsId_, ErrorText(error));
+    AnalyticEventModel::SendAdsErrorTrackerData("IntersitialShow", adsId_, ads::ErrorTrackerText(error));
     StartReload({});
 }
 
@@ -76,7 +67,7 @@ void AppLovinInterstitialUnit::StartReload(std::string message) {
 }
 
 engine::Routine AppLovinInterstitialUnit::EnumReload(std::string message) {
-    if (_currentRetry <= RetryAdsLimit()) {
+    if (_currentRetry <= ads::RetryAdsLimit()) {
         co_await engine::WaitForSeconds(_retryDelay);
         LoadInterstitial();
         ++_currentRetry;

@@ -2,23 +2,13 @@
 
 #include "client/ads/AppLovinManager.hpp"
 #include "client/ads/AppLovinRewardedVideoUnit.hpp"
-#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/AdMediation.hpp"
 
-void AppLovinRewardedVideoManager::Start() { CollectUnits(); }
-
-void AppLovinRewardedVideoManager::CollectUnits() {
-    if (collected_) return;
-    collected_ = true;
-    for (engine::Transform* child : transform()->children())
-        if (auto* unit = child->gameObject()->GetComponent<AppLovinRewardedVideoUnit>()) _adUnits[unit->adsPlacement] = unit;
-}
+void AppLovinRewardedVideoManager::Start() { _adUnits.Collect(transform()); }
 
 AppLovinRewardedVideoUnit* AppLovinRewardedVideoManager::GetAdsByPlacement(AdsRewardedVideoPlacement placement) {
-    CollectUnits();
-    auto it = _adUnits.find(placement);
-    return it == _adUnits.end() ? nullptr : it->second.Get();
+    return _adUnits.Get(transform(), placement);
 }
 
 AppLovinRewardedVideoUnit* AppLovinRewardedVideoManager::UnitOrWarn(AdsRewardedVideoPlacement placement) {
@@ -28,9 +18,7 @@ AppLovinRewardedVideoUnit* AppLovinRewardedVideoManager::UnitOrWarn(AdsRewardedV
 }
 
 void AppLovinRewardedVideoManager::ResetAllListener() {
-    CollectUnits();
-    for (auto& [placement, unit] : _adUnits)
-        if (unit) unit->RemoveAllListener();
+    _adUnits.ForEach(transform(), [](AppLovinRewardedVideoUnit& unit) { unit.RemoveAllListener(); });
 }
 
 void AppLovinRewardedVideoManager::LoadRewardedAd(AdsRewardedVideoPlacement placement) {
@@ -48,38 +36,27 @@ void AppLovinRewardedVideoManager::ShowRewardedAd(AdsRewardedVideoPlacement plac
     if (IsRewardedAdReady(placement)) GetAdsByPlacement(placement)->ShowAds();
 }
 
-template <class Fn> void AppLovinRewardedVideoManager::ForUnitsOf(const std::string& adUnitId, Fn fn) {
-    CollectUnits();
-    for (auto& [placement, unit] : _adUnits)
-        if (unit && unit->AdsId() == adUnitId) fn(*unit);
-}
-
 void AppLovinRewardedVideoManager::SubscribeToRewardedEvents() {
-    if (subscription_) return;
     engine::Handle<AppLovinRewardedVideoManager> self(this);
     using services::AdError;
     using services::AdInfo;
     services::AdEventHandlers handlers;
     handlers.onRewardedLoaded = [self](const std::string& id, const AdInfo&) {
-        if (self) self->ForUnitsOf(id, [](AppLovinRewardedVideoUnit& u) { u.OnLoaded(); });
+        if (self) self->_adUnits.ForId(self->transform(), id, [](AppLovinRewardedVideoUnit& u) { u.OnLoaded(); });
     };
     handlers.onRewardedLoadFailed = [self](const std::string& id, const AdError& error) {
-        if (self) self->ForUnitsOf(id, [&](AppLovinRewardedVideoUnit& u) { u.OnLoadFailed(error); });
+        if (self) self->_adUnits.ForId(self->transform(), id, [&](AppLovinRewardedVideoUnit& u) { u.OnLoadFailed(error); });
     };
     handlers.onRewardedDisplayFailed = [self](const std::string& id, const AdError& error, const AdInfo&) {
-        if (self) self->ForUnitsOf(id, [&](AppLovinRewardedVideoUnit& u) { u.OnDisplayFailed(error); });
+        if (self) self->_adUnits.ForId(self->transform(), id, [&](AppLovinRewardedVideoUnit& u) { u.OnDisplayFailed(error); });
     };
     handlers.onRewardedReceivedReward = [self](const std::string& id, const services::AdReward&, const AdInfo&) {
-        if (self) self->ForUnitsOf(id, [](AppLovinRewardedVideoUnit& u) { u.OnRewardReceived(); });
+        if (self) self->_adUnits.ForId(self->transform(), id, [](AppLovinRewardedVideoUnit& u) { u.OnRewardReceived(); });
     };
     handlers.onRewardedHidden = [self](const std::string& id, const AdInfo&) {
-        if (self) self->ForUnitsOf(id, [](AppLovinRewardedVideoUnit& u) { u.OnHidden(); });
+        if (self) self->_adUnits.ForId(self->transform(), id, [](AppLovinRewardedVideoUnit& u) { u.OnHidden(); });
     };
-    subscription_ = services::AdMediation::DefaultInstance().Subscribe(std::move(handlers));
+    _adUnits.Subscribe(std::move(handlers));
 }
 
-void AppLovinRewardedVideoManager::UnsubscribeFromRewardedEvents() {
-    if (!subscription_) return;
-    services::AdMediation::DefaultInstance().Unsubscribe(subscription_);
-    subscription_ = 0;
-}
+void AppLovinRewardedVideoManager::UnsubscribeFromRewardedEvents() { _adUnits.Unsubscribe(); }

@@ -4,9 +4,7 @@
 // and show by placement; two seconds after the video has gone away the unit
 // tells them whether the player earned the reward (OnRewardedSuccess) or not
 // (a pop-up, then OnRewardedClose). The reward itself is the listener's to grant.
-#include <map>
-#include <string>
-
+#include "client/ads/AdUnitTable.hpp"
 #include "client/ads/AdsRewardedVideoPlacement.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
@@ -36,12 +34,7 @@ public:
     void UnsubscribeFromRewardedEvents();
 
 private:
-    void CollectUnits();
     AppLovinRewardedVideoUnit* UnitOrWarn(AdsRewardedVideoPlacement placement);
-    /// Runs `fn` on every unit whose ad-unit id is `adUnitId`.
-    template <class Fn> void ForUnitsOf(const std::string& adUnitId, Fn fn);
 
-    std::map<AdsRewardedVideoPlacement, engine::Handle<AppLovinRewardedVideoUnit>> _adUnits;
-    bool collected_ = false;
-    int subscription_ = 0;
+    AdUnitTable<AdsRewardedVideoPlacement, AppLovinRewardedVideoUnit> _adUnits;
 };

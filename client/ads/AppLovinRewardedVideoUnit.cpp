@@ -1,7 +1,6 @@
 #include "client/ads/AppLovinRewardedVideoUnit.hpp"
 
-#include <fmt/format.h>
-
+#include "client/ads/AdsTracking.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/service/AnalyticEventModel.hpp"
 #include "platform/engine/Log.hpp"
@@ -11,10 +10,6 @@ namespace {
 
 constexpr const char* MSG_SKIPPED = "You will not receive a reward if you skip the ad.";
 constexpr const char* MSG_DISPLAY_FAILED = "Error occurred while loading ad: ";
-
-std::string ErrorText(const services::AdError& error) {
-    return fmt::format("Code: {0}, Message: {1}", services::ToString(error.code), error.message);
-}
 
 } // namespace
 
@@ -55,13 +50,13 @@ void AppLovinRewardedVideoUnit::OnLoadFailed(const services::AdError& error) {
     onProgressLoadAds_ = false;
     isAdsReady_ = false;
     OnRewardedFail.Invoke(error.message);
-    AnalyticEventModel::SendAdsErrorTrackerData("RewardedVideoLoad", adsId_, ErrorText(error));
+    AnalyticEventModel::SendAdsErrorTrackerData("RewardedVideoLoad", adsId_, ads::ErrorTrackerText(error));
 }
 
 void AppLovinRewardedVideoUnit::OnDisplayFailed(const services::AdError& error) {
     onProgressLoadAds_ = false;
     isAdsReady_ = false;
-    AnalyticEventModel::SendAdsErrorTrackerData("RewardedVideoShow", adsId_, ErrorText(error));
+    AnalyticEventModel::SendAdsErrorTrackerData("RewardedVideoShow", adsId_, ads::ErrorTrackerText(error));
     StartAfterAd(MSG_DISPLAY_FAILED + error.message);
 }
 

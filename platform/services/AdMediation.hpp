@@ -26,6 +26,7 @@ enum class AdErrorCode { Unspecified, NoFill, NetworkError, NetworkTimeout, NotI
 /// The code's name ("NoFill", ...).
 std::string_view ToString(AdErrorCode code);
 
+/// A failed load or display: the code and the SDK's text.
 struct AdError {
     AdErrorCode code = AdErrorCode::Unspecified;
     std::string message;
@@ -43,7 +44,9 @@ struct AdReward {
     int amount = 1;
 };
 
+/// The three ad formats.
 enum class AdFormat { Banner, Interstitial, Rewarded };
+/// Where a banner sits on the screen.
 enum class BannerPosition { BottomCenter, TopCenter };
 
 /// One subscriber's handlers; empty ones are skipped.
@@ -85,11 +88,13 @@ enum class AdCallKind {
     Initialize, CreateBanner, ShowBanner, HideBanner, DestroyBanner,
     LoadInterstitial, ShowInterstitial, LoadRewarded, ShowRewarded
 };
+/// One call made to the SDK, for tests and the debug view.
 struct AdCall {
     AdCallKind kind = AdCallKind::Initialize;
     std::string adUnitId;
 };
 
+/// The SDK itself; one per process in the app (DefaultInstance), tests may make their own.
 class AdMediation {
 public:
     AdMediation();
@@ -103,7 +108,9 @@ public:
     /// Starts the SDK; `onStarted` gets whether it worked on a later frame.
     /// A start after a successful one answers true again.
     void Initialize(std::function<void(bool success)> onStarted);
+    /// A start has succeeded.
     bool IsInitialized() const { return initialized_; }
+    /// The SDK's own debug switches; both on until switched off.
     void SetCreativeDebuggerEnabled(bool enabled) { creativeDebugger_ = enabled; }
     void SetVerboseLogging(bool enabled) { verboseLogging_ = enabled; }
     bool IsCreativeDebuggerEnabled() const { return creativeDebugger_; }
@@ -112,21 +119,25 @@ public:
     /// Adds a subscriber; the id removes it again.
     int Subscribe(AdEventHandlers handlers);
     void Unsubscribe(int subscription);
+    /// How many subscribers are attached.
     int SubscriberCount() const { return static_cast<int>(subscribers_.size()); }
 
     /// A banner setting, applied to the id's next creation.
     void SetBannerExtraParameter(const std::string& adUnitId, const std::string& name, const std::string& value);
     /// Creates (loads) the id's banner, hidden; loaded or load failed follows.
     void CreateBanner(const std::string& adUnitId, BannerPosition position);
+    /// Shows, hides or removes the id's banner; nothing for an id without one.
     void ShowBanner(const std::string& adUnitId);
     void HideBanner(const std::string& adUnitId);
     void DestroyBanner(const std::string& adUnitId);
     /// The id's banner; null when none was created or it was destroyed.
     const AdBannerState* Banner(const std::string& adUnitId) const;
 
+    /// Loads an ad for the id; loaded or load failed follows.
     void LoadInterstitial(const std::string& adUnitId);
     /// Shows the loaded ad of the id; a display failure when none is loaded.
     void ShowInterstitial(const std::string& adUnitId);
+    /// The same for rewarded videos; a shown video may also report its reward.
     void LoadRewardedAd(const std::string& adUnitId);
     void ShowRewardedAd(const std::string& adUnitId);
 
@@ -147,6 +158,7 @@ public:
     void UsePlaceholderPanels(bool on) { placeholderPanels_ = on; }
     /// The id's ad (interstitial or rewarded) is loaded and not yet shown.
     bool IsLoaded(const std::string& adUnitId) const;
+    /// Every call since the last reset, oldest first, and their count of a kind (for one id, or all).
     const std::vector<AdCall>& Calls() const { return calls_; }
     int CallCount(AdCallKind kind, std::string_view adUnitId = {}) const;
 

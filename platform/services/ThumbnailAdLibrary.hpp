@@ -23,6 +23,7 @@ public:
     virtual void OnAdRevenuePaid() = 0;
 };
 
+/// The handler class; one per process (DefaultInstance).
 class ThumbnailAdLibrary {
 public:
     ThumbnailAdLibrary();
@@ -35,13 +36,17 @@ public:
     /// The handler class; throws std::runtime_error when the library is missing.
     static ThumbnailAdLibrary& FindHandlerClass();
 
+    /// Sets the library up for the app's activity (recorded).
     void Initialize(const std::string& activity);
+    /// The library's own debug logging (recorded).
     void SetDebugMode(bool enabled);
     /// Loads an ad for `screenName`; `listener` hears "loaded" (or the scripted error) on a later frame.
     void LoadThumbnailAd(const std::string& screenName, std::shared_ptr<ThumbnailAdListener> listener);
+    /// Removes the shown thumbnail ad (recorded).
     void DestroyThumbnailAd();
 
     // The local side.
+    /// Whether the library is on the device (default yes).
     void SetPresent(bool present) { present_ = present; }
     bool IsPresent() const { return present_; }
     /// The next load answers this error.
@@ -49,6 +54,7 @@ public:
     /// The calls made, in order: "initialize:<activity>", "setDebugMode:true",
     /// "loadThumbnailAd:<screen>", "destroyThumbnailAd".
     const std::vector<std::string>& Calls() const { return calls_; }
+    /// Present again, no calls, no scripted errors; answers in flight are dropped.
     void ResetForTests();
 
 private:

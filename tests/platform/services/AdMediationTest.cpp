@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.hpp"
 #include "platform/services/AdMediation.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/services/ThumbnailAdLibrary.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -153,6 +155,32 @@ TEST_F(AdMediationTest, AnUnsubscribedHandlerHearsNothingAndAResetDropsAnswersIn
     RunFor(0.6);
     EXPECT_EQ(events_.size(), 1u);
     EXPECT_FALSE(sdk_.IsInitialized());
+}
+
+TEST_F(AdMediationTest, WithPlaceholderPanelsAShownAdWaitsForItsCloseButtonAndBannersAreDrawn) {
+    sdk_.UsePlaceholderPanels(true);
+    Start();
+    sdk_.LoadRewardedAd("r1");
+    RunFor(0.6);
+    events_.clear();
+    sdk_.ShowRewardedAd("r1");
+    RunFor(3.0);
+    EXPECT_EQ(events_, std::vector<std::string>{"reward:r1"}) << "open until the player closes it";
+    engine::GameObject* close = engine::GameObject::Find("AdPlaceholder/BtnCloseAd");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<ui::Button>()->onClick.Invoke();
+    Step();
+    Step();
+    EXPECT_EQ(events_, (std::vector<std::string>{"reward:r1", "rewardedHidden:r1"}));
+    EXPECT_EQ(engine::GameObject::Find("AdPlaceholder"), nullptr);
+
+    sdk_.CreateBanner("b1", services::BannerPosition::BottomCenter);
+    RunFor(0.6);
+    sdk_.ShowBanner("b1");
+    EXPECT_NE(engine::GameObject::Find("AdBanner_b1/Strip"), nullptr);
+    sdk_.HideBanner("b1");
+    Step();
+    EXPECT_EQ(engine::GameObject::Find("AdBanner_b1"), nullptr);
 }
 
 class RecordingThumbnailListener : public services::ThumbnailAdListener {
