@@ -138,8 +138,6 @@ int RunHeadless(const CommandLine& options, std::optional<Script> script) {
     auto local = OpenLocalBackend();
     if (!local) return 1;
     auto deepLinks = OpenDeepLinkDoor();
-    // A shown ad waits for the player's close, and visible banners are drawn.
-    services::AdMediation::DefaultInstance().UsePlaceholderPanels(true);
     StartGame(options);
     engine::Log::Info("zelto: running headless");
     if (script) {
@@ -185,6 +183,8 @@ int RunDesktop(const CommandLine& options, std::optional<Script> script) {
         else engine::Application::Quit();
     });
     auto deepLinks = OpenDeepLinkDoor();
+    // A shown ad waits for the player's close, and visible banners are drawn.
+    services::AdMediation::DefaultInstance().UsePlaceholderPanels(true);
     StartGame(options);
     auto outcome = std::make_shared<ScriptOutcome>();
     if (script)
