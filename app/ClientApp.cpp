@@ -30,6 +30,7 @@
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/games/catch/CatchGame.hpp"
+#include "client/games/minion/MinionGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -183,6 +184,7 @@ void StartGame() {
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
+    RegisterMinionGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -253,6 +255,7 @@ void ResetForTests() {
     ResetRunStateForTests();
     ResetMatchStateForTests();
     ResetCatchGameForTests();
+    ResetMinionGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

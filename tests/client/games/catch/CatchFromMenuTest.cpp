@@ -3,8 +3,10 @@
 // own tuning to its result.
 #include <gtest/gtest.h>
 
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "tests/client/games/catch/CatchMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
 
@@ -25,7 +27,13 @@ protected:
 TEST_F(CatchFromMenu, TheDemoEventOpensTheJewelCatchOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    ASSERT_TRUE(Click(kCard));
+    // The home row's order is shuffled: the card of a jewel-catch event.
+    GeneralGameListDisplayer* card = nullptr;
+    for (GeneralGameListDisplayer* each : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+        if (!card && each->_eventUnit.gameID == kGameId) card = each;
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(ui::EventSystem::Click(card->gameObject()));
+    Step();
     RunFor(0.2);
     ASSERT_TRUE(Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay"));
     RunFor(0.2);
