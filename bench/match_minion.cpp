@@ -1,12 +1,7 @@
 // A whole 60-second minion match at 60 frames per second on the virtual
 // clock, with a scripted tapper: five taps a second on the crossing minion
-// nearest its border (never on a plane), and the tornado once: the cost of a
-// frame of play (median and 99th percentile, against the 16.7 ms budget) and
-// the heap allocations per steady frame (operator new, counted by the
-// replaced one): after the warm-up, and leaving out the frames in which a pool
-// ran dry and grew by an object, which are counted on their own.
-#include <algorithm>
-#include <chrono>
+// nearest its border (never on a plane), and the tornado once, early, so that
+// its first use falls in the warm-up; the figures are MatchFrameMeter's.
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -22,6 +17,7 @@
 #include "client/games/minion/MinionNormalBehaviour.hpp"
 #include "client/match/AbilityManager.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
+#include "client/match/ScorePopupDisplayer.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/Camera.hpp"
@@ -29,12 +25,10 @@
 #include "platform/engine/Input.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
-#include "tests/support/allocations/AllocationCounter.hpp"
+#include "bench/MatchFrameMeter.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 namespace {
-
-using testing_support::AllocationCounter;
 
 // The match harness of the tests, driven by hand.
 class MinionMatch : public testing_support::MatchTest {
@@ -61,7 +55,7 @@ public:
 
     /// This frame's finger: down on the target every kTapEvery frames, up on the next.
     void Play(int frame) {
-        if (frame == 20 * 60)
+        if (frame == 3 * 60)
             if (auto* ability = engine::GameObject::FindObjectOfType<AbilityManager>()) ability->BtnAction_activeAbility();
         if (lifted_) {
             engine::Input::SetTouches({engine::Touch{.position = finger_, .deltaPosition = {}, .phase = engine::TouchPhase::Ended}});
@@ -106,7 +100,12 @@ private:
     bool lifted_ = false;
 };
 
-int Pooled() { return MinionGamePool::Instance ? MinionGamePool::Instance->objectsCreated() : 0; }
+/// The game's pooled objects and the score keeper's floating texts, which grow
+/// on demand too (many kills at once).
+int Pooled() {
+    const int pooled = MinionGamePool::Instance ? MinionGamePool::Instance->objectsCreated() : 0;
+    return pooled + static_cast<int>(engine::GameObject::FindObjectsOfType<ScorePopupDisplayer>(true).size());
+}
 
 void BM_MinionMatch(benchmark::State& state) {
     for (auto _ : state) {
@@ -115,45 +114,8 @@ void BM_MinionMatch(benchmark::State& state) {
             state.SkipWithError("the minion match did not start");
             return;
         }
-        std::vector<double> micros;
-        micros.reserve(61 * 60);
-        long allocations = 0, framesCounted = 0, framesWithAllocations = 0;
-        long growthAllocations = 0, growthFrames = 0;
-        int frame = 0;
-        for (; frame < 61 * 60; ++frame) {
-            if (GameManagerPVP::IsGameOver) break;
-            match.Play(frame);
-            const bool counted = frame >= MinionMatch::kWarmUpFrames;
-            const int pooledBefore = Pooled();
-            if (counted) AllocationCounter::Start();
-            const auto start = std::chrono::steady_clock::now();
-            match.Frame();
-            const auto end = std::chrono::steady_clock::now();
-            if (!counted) continue;
-            const long made = AllocationCounter::Stop();
-            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-            if (Pooled() != pooledBefore) { // a new minion, plane or effect: not a steady frame
-                growthAllocations += made;
-                ++growthFrames;
-                continue;
-            }
-            allocations += made;
-            framesWithAllocations += made > 0 ? 1 : 0;
-            ++framesCounted;
-        }
-        std::sort(micros.begin(), micros.end());
-        const double median = micros.empty() ? 0 : micros[micros.size() / 2];
-        const double p99 = micros.empty() ? 0 : micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-        state.counters["median_us"] = median;
-        state.counters["p99_us"] = p99;
-        state.counters["budget_pct_p99"] = p99 / 16667.0 * 100.0;
-        state.counters["allocs_per_frame"] = framesCounted ? static_cast<double>(allocations) / static_cast<double>(framesCounted) : 0;
-        state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations);
-        state.counters["frames_growing_pools"] = static_cast<double>(growthFrames);
-        state.counters["allocs_growing_pools"] = static_cast<double>(growthAllocations);
-        state.counters["frames_played"] = static_cast<double>(frame);
-        state.counters["score"] = GameScoreManagerPVP::Instance ? GameScoreManagerPVP::Instance->CurrentScore.Get() : 0;
-        state.counters["objects_pooled"] = Pooled();
+        bench::MeasureMatchFrames(state, 61 * 60, MinionMatch::kWarmUpFrames, [&match](int frame) { match.Play(frame); },
+                                  [&match] { match.Frame(); }, Pooled);
     }
     state.SetLabel("budget 16.7 ms per frame at 60 fps");
 }

@@ -3,8 +3,6 @@
 #include "client/games/minion/MinionGamePool.hpp"
 #include "client/games/minion/MinionGameSingleton.hpp"
 #include "client/match/GameDifficultManager.hpp"
-#include "client/match/GameScoreManagerPVP.hpp"
-#include "client/match/PauseManager.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
@@ -47,40 +45,7 @@ void MinionGameManager::PlayStep(bool jackpot) {
         settings->difficultManager->UpdateTimer();
 }
 
-void MinionGameManager::Update() {
-    if (PauseManager::isPaused) return;
-    GameScoreManagerPVP* score = GameScoreManagerPVP::Instance.Get();
-    switch (gameState) {
-    case GAME_STATE::ON_GAME:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-            break;
-        }
-        PlayStep(false);
-        if (score && score->OnJackpotMode) gameState = GAME_STATE::JACKPOT;
-        break;
-    case GAME_STATE::JACKPOT:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-        } else if (score && score->OnJackpotMode) {
-            PlayStep(true);
-        } else {
-            if (score) score->DisableJackpotUI();
-            gameState = GAME_STATE::IDDLE;
-            StartCoroutine(AfterJackpot());
-        }
-        break;
-    case GAME_STATE::GAME_OVER: StartCoroutine(EndGameEvent()); break;
-    default: break;
-    }
-}
-
-engine::Routine MinionGameManager::AfterJackpot() {
-    co_await engine::WaitForSeconds(kAfterJackpotHold);
-    gameState = GAME_STATE::ON_GAME;
-}
+void MinionGameManager::Update() { UpdateMatchState(kAfterJackpotHold); }
 
 engine::Routine MinionGameManager::EnumInitialGame() {
     co_await GameManagerPVP::EnumInitialGame();

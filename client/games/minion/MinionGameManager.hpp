@@ -43,9 +43,11 @@ public:
     float originDragPointEff2D() const { return _originDragPointEff2D; }
     physics::PointEffector2D* abilityEffect() const;
 
+protected:
+    /// Taps, the spawn steps and the difficulty step.
+    void PlayStep(bool jackpot) override;
+
 private:
-    void PlayStep(bool jackpot);
-    engine::Routine AfterJackpot();
 
     engine::Vector3 _spawnPosDes{};
     engine::Handle<engine::Camera> _theCam;

@@ -15,6 +15,8 @@
 #include "platform/engine/Time.hpp"
 
 namespace {
+constexpr size_t kQueueRoom = 16;
+
 MinionGameSingleton* Settings() { return MinionGameSingleton::Instance.Get(); }
 } // namespace
 
@@ -35,12 +37,16 @@ void MinionGamePool::Start() {
         settings && settings->minionAttribut.minionNormalAttribut.size() < prefabsMinionNormal.size())
         engine::Log::Warning(fmt::format("Minion game: minionNormalAttribut has {} entries for {} minion kinds; the rest never spawn",
                                          settings->minionAttribut.minionNormalAttribut.size(), prefabsMinionNormal.size()));
+    // Room for what a busy match holds idle at once, so returning objects does not grow a queue.
     for (int k = 0; k < _minionNormalSize; ++k) {
         auto& queue = minionNormalPool[k];
+        queue.reserve(kQueueRoom);
         if (MinionNormalBehaviour* minion = CreateMinion(prefabsMinionNormal[static_cast<size_t>(k)])) queue.push(minion);
     }
     for (int round = 0; round < 2; ++round)
         for (int id : {OBJ_ID_EXPLODE, OBJ_ID_SMOKE, OBJ_ID_DESTROYER}) CreateEffect(id);
+    minionJackpotPool.reserve(kQueueRoom);
+    planePool.reserve(kQueueRoom);
     if (MinionNormalBehaviour* jackpot = CreateMinion(prefabsMinionJackpot)) minionJackpotPool.push(jackpot);
     if (MinionPlaneBehaviour* plane = CreatePlane()) planePool.push(plane);
 }

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "client/match/PoolQueue.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "client/games/minion/MinionDefaultTuning.hpp"
 #include "client/games/minion/MinionGameAttributJson.hpp"
 #include "client/match/GameDifficultManager.hpp"
-#include "client/models/DataCenter.hpp"
 #include "client/models/GameTuningReader.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/Camera.hpp"
@@ -15,7 +12,6 @@
 #include "platform/engine/Screen.hpp"
 
 namespace {
-constexpr int kLevels = 6;
 constexpr float kVerticalInset = 80.0f;     // screen pixels inside the right edge: the widest top or bottom entry
 constexpr float kHorizontalOutset = 50.0f;  // screen pixels past the right edge: side entries
 constexpr float kScoreTextInset = 2.2f;     // world units inside the side entries
@@ -38,19 +34,7 @@ void MinionGameSingleton::Start() {
 }
 
 MinionGameAttribut MinionGameSingleton::LoadTuning(const std::string& gameId) {
-    static const Json kNoEntry = Json::object();
-    const auto entry = DataCenter::gameDatabase.find(gameId);
-    const Json& gameEntry = entry != DataCenter::gameDatabase.end() ? entry->second : kNoEntry;
-    const Json defaultEntry = Json::parse(MinionDefaultTuningText(), nullptr, false);
-
-    MinionGameAttribut tuning;
-    if (ReadGameTuning(gameEntry, "minionCrushAttribut", defaultEntry, tuning) != TuningSource::GameEntry)
-        engine::Log::Error(
-            fmt::format("Minion game: the tuning of game \"{}\" is refused; the match runs on the default tuning", gameId));
-    if (tuning.difficultLevelParam.size() < kLevels && !tuning.difficultLevelParam.empty())
-        engine::Log::Warning(fmt::format("Minion game: difficultLevelParam has {} of {} levels; the last one serves the rest",
-                                         tuning.difficultLevelParam.size(), kLevels));
-    return tuning;
+    return LoadGameTuning<MinionGameAttribut>(gameId, "minionCrushAttribut", MinionDefaultTuningText(), "Minion game");
 }
 
 void MinionGameSingleton::MeasureEntryGeometry() {
