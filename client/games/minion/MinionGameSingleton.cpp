@@ -81,5 +81,7 @@ void MinionGameSingleton::GetSpeedAndPosition(float baseSpeed, engine::Vector2& 
 }
 
 engine::Vector2 MinionGameSingleton::GetPositionWithLimit(float x, float y) const {
-    return {std::clamp(x, -_xSpawnLimitHorizontal2, _xSpawnLimitHorizontal2), std::clamp(y, -kScoreTextY, kScoreTextY)};
+    // A screen narrower than the inset leaves no band: the middle line.
+    const float limit = std::max(0.0f, _xSpawnLimitHorizontal2);
+    return {std::clamp(x, -limit, limit), std::clamp(y, -kScoreTextY, kScoreTextY)};
 }

@@ -3,45 +3,19 @@
 // own tuning to its result.
 #include <gtest/gtest.h>
 
-#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "tests/client/games/catch/CatchMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace testing_support {
 namespace {
 
-constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
-constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
-
-class CatchFromMenu : public CatchMatchTest {
-protected:
-    bool Shown(const std::string& path) {
-        engine::GameObject* go = Find(path);
-        return go && go->activeInHierarchy();
-    }
-};
+using CatchFromMenu = CatchMatchTest;
 
 TEST_F(CatchFromMenu, TheDemoEventOpensTheJewelCatchOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    // The home row's order is shuffled: the card of a jewel-catch event.
-    GeneralGameListDisplayer* card = nullptr;
-    for (GeneralGameListDisplayer* each : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
-        if (!card && each->_eventUnit.gameID == kGameId) card = each;
-    ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(ui::EventSystem::Click(card->gameObject()));
-    Step();
-    RunFor(0.2);
-    ASSERT_TRUE(Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay"));
-    RunFor(0.2);
-    if (Shown("CanvasDetailTurnament")) {
-        ASSERT_TRUE(Click("CanvasDetailTurnament/Panel/BtnClose"));
-    }
-    Step();
-    ASSERT_TRUE(Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket"));
+    ASSERT_TRUE(PayFirstTierFromMenu(kGameId));
 
     LogCapture log;  // a refused tuning would be logged here
     ASSERT_TRUE(RunUntil([] { return Catch() != nullptr; }, 600)) << "the token arrived and the game opened";

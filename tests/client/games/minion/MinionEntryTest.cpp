@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/games/minion/MinionFieldBorder.hpp"
 #include "client/games/minion/MinionNormalBehaviour.hpp"
 #include "platform/engine/Camera.hpp"
@@ -27,6 +29,23 @@ TEST_F(MinionEntry, TheEntryLimitsComeFromTheCameraAtTheScreensSize) {
     const float halfWidth = cam->orthographicSize * cam->aspect();
     EXPECT_GT(Settings()->xSpawnLimitHorizontal(), halfWidth);
     EXPECT_LT(Settings()->xSpawnLimitVertical(), halfWidth);
+}
+
+// Measured at the screen's size: a wider screen puts the side entries further
+// out; one too narrow for the score-text band holds those texts on the middle line.
+TEST_F(MinionEntry, TheGeometryFollowsTheScreenWidth) {
+    for (int width : {960, 200}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetDeviceSize(width, 1280);
+        Install(QuietTuning());
+        ASSERT_TRUE(EnterMinion());
+        const float h = engine::Camera::main()->ScreenToWorldPoint({static_cast<float>(width) + 50.0f, 0.0f, 0.0f}).x;
+        EXPECT_FLOAT_EQ(Settings()->xSpawnLimitHorizontal(), h);
+        EXPECT_FLOAT_EQ(Settings()->GetPositionWithLimit(9.0f, 0.0f).x, std::max(0.0f, h - 2.2f));
+        EXPECT_FLOAT_EQ(Settings()->GetPositionWithLimit(-9.0f, 0.0f).x, -std::max(0.0f, h - 2.2f));
+        GameManagerPVP::IsGameOver = true;
+        ASSERT_TRUE(RunUntilResult());
+    }
 }
 
 // The coordinate along the edge is drawn first, the drift r (here 1.5) after it.

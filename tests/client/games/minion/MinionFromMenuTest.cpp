@@ -4,43 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "client/games/minion/MinionGame.hpp"
-#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/ui/EventSystem.hpp"
 #include "tests/client/games/minion/MinionMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
 
 namespace testing_support {
 namespace {
 
-constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
-
-class MinionFromMenu : public MinionMatchTest {
-protected:
-    bool Shown(const std::string& path) {
-        engine::GameObject* go = Find(path);
-        return go && go->activeInHierarchy();
-    }
-    static GeneralGameListDisplayer* MinionCard() {
-        for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
-            if (card->_eventUnit.gameID == kGameId && card->gameObject()->activeInHierarchy()) return card;
-        return nullptr;
-    }
-};
+using MinionFromMenu = MinionMatchTest;
 
 TEST_F(MinionFromMenu, TheDemoEventOpensTheMinionGameOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(RunUntil([] { return MinionCard() != nullptr; }, 200)) << "the home row shows the minion event";
-    ASSERT_TRUE(ui::EventSystem::Click(MinionCard()->gameObject()));
-    RunFor(0.2);
-    ASSERT_TRUE(Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay"));
-    RunFor(0.2);
-    if (Shown("CanvasDetailTurnament")) {
-        ASSERT_TRUE(Click("CanvasDetailTurnament/Panel/BtnClose"));
-    }
-    Step();
-    ASSERT_TRUE(Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket"));
+    ASSERT_TRUE(PayFirstTierFromMenu(kGameId)) << "the home row shows the minion event";
 
     LogCapture log;  // a refused tuning would be logged here
     ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 600)) << "the token arrived and the game opened";

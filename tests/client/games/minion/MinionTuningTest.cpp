@@ -19,6 +19,7 @@
 #include "platform/engine/Random.hpp"
 #include "tests/client/games/minion/MinionMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/match/RefusedTunings.hpp"
 
 namespace testing_support {
 namespace {
@@ -85,16 +86,7 @@ TEST_F(MinionTuning, EachTemplatesAnimationIDIsItsKindAndLoadsFromTheCatalogue) 
 
 // Each refused record: logged as an error, and the match runs on the shipped default.
 TEST_F(MinionTuning, AMissingOrBrokenRecordIsRefusedAndTheDefaultServes) {
-    struct Case {
-        const char* name;
-        Json record;  // null: the member is left out
-    };
-    Json unconvertible = DefaultTuning();
-    unconvertible["scoreDecreaseMiss"] = "banyak";
-    Json noLevels = DefaultTuning();
-    noLevels["difficultLevelParam"] = Json::array();
-    for (const Case& c : {Case{"absent", nullptr}, Case{"unconvertible", unconvertible}, Case{"no levels", noLevels},
-                          Case{"not an object", Json::array({1, 2})}}) {
+    for (const RefusedTuning& c : RefusedTunings(DefaultTuning(), "scoreDecreaseMiss")) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         Install(c.record);
