@@ -1,5 +1,6 @@
 #include "client/games/minion/MinionGame.hpp"
 
+#include "client/brand/BrandTemplates.hpp"
 #include "client/games/minion/MinionGameManager.hpp"
 #include "client/games/minion/MinionGamePool.hpp"
 #include "client/games/minion/MinionGameSingleton.hpp"
@@ -66,6 +67,7 @@ void BuildMinionGame() {
 void RegisterMinionGame() {
     RegisterMinionTemplates();
     content::SceneCatalog::Main().RegisterScene(kMinionGameScene, BuildMinionGame);
+    brand::RegisterGameBrandTemplate(kMinionGameScene);
     // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
     content::ContentCatalog::Main().RegisterDataAsset("iconGame_MinionCrush", content::SpriteRef{"iconGame_MinionCrush"});
 }
