@@ -181,6 +181,15 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
         if (verb == "close-if") return Elapsed() >= Limit(step, 3);
         return timedOut(10, "waiting to click " + path);
     }
+    if (verb == "click-text") {
+        ui::Text* text = CurtainDown() ? nullptr : ui::EventSystem::FindText(path);
+        engine::GameObject* target = text ? text->gameObject() : nullptr;
+        if (target && SteadyFor(target, 0.15)) {
+            if (ui::EventSystem::Click(target)) return true;
+            steadySince_ = -1.0;
+        }
+        return timedOut(10, "waiting to click a text with " + path);
+    }
     if (verb == "type") {
         engine::GameObject* field = Shown(path);
         auto* input = field ? field->GetComponent<ui::InputField>() : nullptr;
