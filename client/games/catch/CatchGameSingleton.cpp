@@ -44,7 +44,7 @@ CatchGameAttribut CatchGameSingleton::LoadTuning(const std::string& gameId) {
     static const Json kNoEntry = Json::object();
     const auto entry = DataCenter::gameDatabase.find(gameId);
     const Json& gameEntry = entry != DataCenter::gameDatabase.end() ? entry->second : kNoEntry;
-    const Json defaultEntry = Json::parse(CatchDefaultTuningText(), nullptr, false);
+    const Json defaultEntry = jsonrecord::ParseJson(CatchDefaultTuningText());
 
     CatchGameAttribut tuning;
     if (ReadGameTuning(gameEntry, "catchGameAttribut", defaultEntry, tuning) != TuningSource::GameEntry)
