@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 #include "platform/engine/Application.hpp"
@@ -218,6 +219,8 @@ void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson
 }
 
 int RunClient(const CommandLine& options) {
+    // Everything the program creates (stores, caches, downloads) is its user's only.
+    ::umask(077);
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(options.logLevel, level);
     engine::Log::SetLevel(level);

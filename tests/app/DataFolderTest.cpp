@@ -112,6 +112,11 @@ TEST_F(DataFolderTest, WhatTheProgramCreatesIsItsUsersOnly) {
     EXPECT_EQ(Mode(dir / "nested"), 0700u);
     EXPECT_EQ(Mode(data), 0700u);
     EXPECT_EQ(Mode(data + "/protected"), 0700u);
+    for (const char* folder : {"content-cache", "bundle-cache"}) {
+        if (std::filesystem::exists(data + "/" + folder)) {
+            EXPECT_EQ(Mode(data + "/" + folder), 0700u) << folder;
+        }
+    }
     for (const char* file : {"settings.db", "local-backend.sqlite", "protected/protected.key", "zelto.lock"})
         EXPECT_EQ(Mode(data + "/" + file), 0600u) << file;
     EXPECT_EQ(Mode(dir.Path()), 0755u) << "a folder that existed is left as it was";

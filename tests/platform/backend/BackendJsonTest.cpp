@@ -71,6 +71,30 @@ TEST(BackendJsonTest, WrongTypesFailNamingTheRecordAndKey) {
     }
 }
 
+TEST(BackendJsonTest, AmountsAndCountsThatDoNotFitFailTheReply) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{R"({"virtualCurrency":{"TS":4294967496}})", "[TS]"},
+                          Case{R"({"virtualCurrency":{"TS":10.5}})", "[TS]"},
+                          Case{R"({"virtualCurrency":{"TS":true}})", "[TS]"},
+                          Case{R"({"inventory":[{"itemId":"a","remainingUses":1e300}]})", "ItemInstance.remainingUses"},
+                          Case{R"({"inventory":[{"itemId":"a","unitPrice":-2147483649}]})", "ItemInstance.unitPrice"}}) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        GetUserInventoryResult inventory;
+        inventory.virtualCurrency.Set("MC", 5);
+        EXPECT_FALSE(jsonrecord::ParseRecord(c.text, inventory, &error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+        EXPECT_EQ(*inventory.virtualCurrency.Find("MC"), 5) << "the reply is not taken in part";
+    }
+    GetUserInventoryResult inventory;
+    ASSERT_TRUE(jsonrecord::ParseRecord(R"({"virtualCurrency":{"TS":150.0},"inventory":[{"remainingUses":3}]})", inventory));
+    EXPECT_EQ(*inventory.virtualCurrency.Find("TS"), 150);
+    EXPECT_EQ(inventory.inventory.at(0).remainingUses, 3);
+}
+
 TEST(BackendJsonTest, RevisionSelectionReadsOnlyKnownNames) {
     ExecuteCloudScriptRequest request;
     ASSERT_TRUE(jsonrecord::ParseRecord(R"({"revisionSelection":"Specific","specificRevision":12})", request));
