@@ -51,11 +51,13 @@ TEST(BackendJsonTest, KeyOrderAndDatesSurviveARoundTrip) {
     EXPECT_FALSE((*back.userInventory)[0].purchaseDate);
 }
 
+// A reply text that must fail, and what its error names.
+struct Case {
+    const char* text;
+    const char* fragment;
+};
+
 TEST(BackendJsonTest, WrongTypesFailNamingTheRecordAndKey) {
-    struct Case {
-        const char* text;
-        const char* fragment;
-    };
     for (const Case& c : {Case{R"({"catalog":[{"itemId":7}]})", "CatalogItem.itemId"},
                           Case{R"({"time":"yesterday"})", "GetTimeResult.time"},
                           Case{R"({"catalog":{"a":1}})", "catalog"}}) {
@@ -72,10 +74,6 @@ TEST(BackendJsonTest, WrongTypesFailNamingTheRecordAndKey) {
 }
 
 TEST(BackendJsonTest, AmountsAndCountsThatDoNotFitFailTheReply) {
-    struct Case {
-        const char* text;
-        const char* fragment;
-    };
     for (const Case& c : {Case{R"({"virtualCurrency":{"TS":4294967496}})", "[TS]"},
                           Case{R"({"virtualCurrency":{"TS":10.5}})", "[TS]"},
                           Case{R"({"virtualCurrency":{"TS":true}})", "[TS]"},
