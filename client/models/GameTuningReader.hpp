@@ -64,7 +64,7 @@ T LoadGameTuning(const std::string& gameId, std::string_view key, std::string_vi
     static const Json kNoEntry = Json::object();
     const auto entry = DataCenter::gameDatabase.find(gameId);
     const Json& gameEntry = entry != DataCenter::gameDatabase.end() ? entry->second : kNoEntry;
-    const Json defaultEntry = Json::parse(defaultEntryText, nullptr, false);
+    const Json defaultEntry = jsonrecord::ParseJson(defaultEntryText);
 
     T tuning;
     if (ReadGameTuning(gameEntry, key, defaultEntry, tuning) != TuningSource::GameEntry)
