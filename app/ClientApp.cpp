@@ -38,6 +38,7 @@
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/games/catch/CatchGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
+#include "client/games/shooter/ShooterGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -235,6 +236,7 @@ void StartGame() {
     RegisterMenuContent();
     RegisterCatchGame();
     RegisterMinionGame();
+    RegisterShooterGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -328,6 +330,7 @@ void ResetForTests() {
     ResetMatchStateForTests();
     ResetCatchGameForTests();
     ResetMinionGameForTests();
+    ResetShooterGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

@@ -1,0 +1,31 @@
+#include "client/games/shooter/CameraShakePresets.hpp"
+
+#include <memory>
+
+#include "client/games/shooter/BounceShake.hpp"
+#include "client/games/shooter/CameraShaker.hpp"
+#include "client/games/shooter/PerlinShake.hpp"
+
+namespace CameraShake {
+
+void CameraShakePresets::ShortShake2D(float positionStrength, float rotationStrength, float freq, int numBounces) const {
+    if (!_shaker) return;
+    BounceShake::Params params;
+    params.positionStrength = positionStrength;
+    params.rotationStrength = rotationStrength;
+    params.freq = freq;
+    params.numBounces = numBounces;
+    _shaker->RegisterShake(std::make_unique<BounceShake>(params));
+}
+
+void CameraShakePresets::Explosion2D(float positionStrength, float rotationStrength, float duration) const {
+    if (!_shaker) return;
+    PerlinShake::Params params;
+    params.strength = {{positionStrength, positionStrength, 0.0f}, {0.0f, 0.0f, rotationStrength}};
+    params.noiseModes = {{8.0f, 1.0f}, {20.0f, 0.3f}};
+    params.envelope = {.attack = 10.0f, .sustain = 0.0f, .decay = duration > 0.0f ? 1.0f / duration : 1.0f,
+                       .degree = Envelope::Degree::Cubic};
+    _shaker->RegisterShake(std::make_unique<PerlinShake>(std::move(params), 1.0f, Envelope::ControlMode::Auto));
+}
+
+} // namespace CameraShake
