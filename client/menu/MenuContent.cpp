@@ -14,6 +14,9 @@
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/dailyreward/DailyRewardTemplates.hpp"
+#include "client/menu/dailyreward/DailyRewardedVideo.hpp"
+#include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
@@ -30,7 +33,8 @@ namespace {
 
 // The demo title's artwork; pictures are named by their keys.
 void RegisterDemoAssets(content::ContentCatalog& assets) {
-    for (const char* event : {"ev1", "ev2"})
+    // The events' cards, and the demo game's mission button ("assetId" of its mission set).
+    for (const char* event : {"ev1", "ev2", "icon_catch"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
     for (int code = 0; code <= 6; ++code) {
@@ -52,6 +56,8 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterGameTaskScreen(templates);
+    RegisterDailyRewardTemplates(templates);
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -63,6 +69,8 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
         {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
+        {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
@@ -91,4 +99,5 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    DailyRewardedVideo::ResetForTests();
 }

@@ -10,7 +10,10 @@
 // portrait with the menu music, the push registration when the configuration
 // asks for a newer one, then the curtain lifted after 1 s; every frame it
 // polls the back key. It owns the scene's exits.
+#include <optional>
+
 #include "client/models/VoidDelegateNoparam.hpp"
+#include "platform/content/ResourceLocation.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Routine.hpp"
 
@@ -37,8 +40,15 @@ public:
     /// Leaves for the slot machine: the release broadcast, then the scene
     /// change through the loading screen. Nothing while another exit runs.
     void BtnAction_SlotGame();
+    /// Creates the mission screen under the canvas root (anew on each press;
+    /// it removes itself when closed). Nothing while an exit or a creation runs.
+    void BtnAction_GameTask();
+    /// Creates the daily-reward panel under the canvas root, as the missions.
+    void BtnAction_DailyReward();
 
 private:
+    /// A feature canvas of `location` under the canvas root, guarded by _flag.
+    void CreateFeatureCanvas(const std::optional<content::ResourceLocation>& location);
     engine::Routine EnumStartUpChain();
     engine::Routine EnumOpening();
 };
