@@ -63,11 +63,12 @@ QuestRewardUnit* RewardCell(Transform* parent, const RectSpec& rect) {
     return cell->GetComponent<QuestRewardUnit>();
 }
 
-// A claim button left of the reward cell, hidden until the row says otherwise.
+// A claim button left of the reward cell; the category row shows its own
+// when it fills itself, the all-clear row's is always there.
 template <class Unit>
-void AddClaimButton(Unit* unit) {
+void AddClaimButton(Unit* unit, bool shown) {
     ui::Button* claim = menu::CreateLabelButton("BtnClaim", unit->transform(), Right(-110, 0, 130, 64), "Klaim", menu::kGold, 26);
-    claim->gameObject()->SetActive(false);
+    claim->gameObject()->SetActive(shown);
     menu::Bind(claim->onClick, unit, &Unit::ButtonActionClaim);
     unit->buttonClaim = claim;
 }
@@ -177,7 +178,7 @@ GameObject* BuildGameTaskScreen(Transform* parent) {
     listRect->SetOffsetMin({0, 260});
     listRect->SetOffsetMax({0, -285});
     UnitGameTaskCategory* category = Row<UnitGameTaskCategory>("UnitGameTaskCategory", rows, 660, kRow);
-    AddClaimButton(category);
+    AddClaimButton(category, false);
     category->gameObject()->SetActive(false);
     screen->unitCategory = category;
     auto* pool = list->gameObject()->AddComponent<PoolManager>();
@@ -193,8 +194,7 @@ GameObject* BuildGameTaskScreen(Transform* parent) {
     special->txtTitle->fontSize = 22;
     special->txtProgress = Label("TxtProgress", special->transform(), Left(20, -20, 160, 40), "", 24);
     special->imgProgressFill = ProgressBar(special->transform(), Left(190, -20, 260, 18));
-    AddClaimButton(special);
-    special->gameObject()->SetActive(false);
+    AddClaimButton(special, true);
     screen->unitSpecial = special;
 
     BuildPlayArea(p, screen);
@@ -226,7 +226,7 @@ engine::Prefab GameTaskListTemplate(bool portrait) {
         list->contentParent = content->transform();
         list->unitTemplate = TaskRowTemplate(width);
         UnitGameTaskCategory* category = Row<UnitGameTaskCategory>("UnitGameTaskCategory", content->transform(), width, kRow);
-        AddClaimButton(category);
+        AddClaimButton(category, false);
         category->gameObject()->SetActive(false);
         list->unitCategory = category;
         UnitGameTaskSpecial* special = Row<UnitGameTaskSpecial>("UnitGameTaskSpecial", root->transform(), width, kSpecialRow);
@@ -237,7 +237,7 @@ engine::Prefab GameTaskListTemplate(bool portrait) {
         special->txtTitle->fontSize = 22;  // the longest title of the list
         special->txtProgress = Label("TxtProgress", special->transform(), Left(20, -20, 160, 40), "", 24);
         special->imgProgressFill = ProgressBar(special->transform(), Left(190, -20, width - 340, 18));
-        AddClaimButton(special);
+        AddClaimButton(special, true);
         list->unitSpecial = special;
         return root;
     });

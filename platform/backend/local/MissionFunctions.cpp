@@ -237,7 +237,8 @@ LocalCloudOutcome ClaimGameTaskCategoryReward(LocalCloudContext& context, const 
     const Json set = GameTaskSet(context, gameId);
     Json missions = PlayerMissions(context.player, Int(version, "version"));
     const Json* cleared = Member(missions["taskList"], gameId.c_str());
-    for (const auto& [taskId, task] : CategoryTasks(set, category).items())
+    const Json tasks = CategoryTasks(set, category);
+    for (const auto& [taskId, task] : tasks.items())
         if (!cleared || !Contains(*cleared, taskId)) return Envelope(kBadRequest, "Misi kategori belum selesai");
     Json& claimed = missions["claimedCategoryReward"];
     if (!claimed.is_array()) claimed = Json::array();
