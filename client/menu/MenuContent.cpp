@@ -17,6 +17,8 @@
 #include "client/menu/dailyreward/DailyRewardTemplates.hpp"
 #include "client/menu/dailyreward/DailyRewardedVideo.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
+#include "client/menu/quest/DemoRewardBundles.hpp"
+#include "client/menu/quest/QuestTemplates.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
@@ -58,6 +60,8 @@ void RegisterMenuContent() {
     RegisterPopupTemplates(templates);
     RegisterGameTaskScreen(templates);
     RegisterDailyRewardTemplates(templates);
+    RegisterQuestTemplates(templates);
+    RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -71,6 +75,7 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
         {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
         {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
+        {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},

@@ -6,8 +6,8 @@
 // On creation it starts the one-shot clean-up of a flagged player. When the
 // scene starts it runs the start-up chain (MenuSceneV2ManagerStart.cpp): the
 // insufficient-ticket pop-up's way to the slot machine, the screen's sleep
-// time-out handed back, the on-boarding tour while it is not complete,
-// portrait with the menu music, the push registration when the configuration
+// time-out handed back, the on-boarding tour while it is not complete, the
+// newbie-quest widget while a quest is available, portrait with the menu music, the push registration when the configuration
 // asks for a newer one, then the curtain lifted after 1 s; every frame it
 // polls the back key. It owns the scene's exits.
 #include <optional>
