@@ -19,6 +19,8 @@
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
+#include "client/menu/tier/TierPopupDisplayer.hpp"
+#include "client/menu/tier/TierTemplates.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
@@ -61,6 +63,7 @@ void RegisterMenuContent() {
     RegisterGameTaskScreen(templates);
     RegisterDailyRewardTemplates(templates);
     RegisterQuestTemplates(templates);
+    RegisterTierTemplates(templates);
     RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
@@ -76,6 +79,7 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
         {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
         {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
+        {&AddressLocationMenu::locTierPopup, tier_keys::Popup},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
@@ -105,4 +109,5 @@ void ResetMenuForTests() {
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
     DailyRewardedVideo::ResetForTests();
+    TierPopupDisplayer::Instance.Reset();
 }

@@ -11,6 +11,8 @@ void MenuSceneV2Manager::BtnAction_GameTask() { CreateFeatureCanvas(AddressLocat
 
 void MenuSceneV2Manager::BtnAction_DailyReward() { CreateFeatureCanvas(AddressLocationMenu::locDailyReward); }
 
+void MenuSceneV2Manager::BtnAction_Tier() { CreateFeatureCanvas(AddressLocationMenu::locTierPopup); }
+
 void MenuSceneV2Manager::CreateFeatureCanvas(const std::optional<content::ResourceLocation>& location) {
     if (_flag) return;
     MenuUIConnector* connector = MenuUIConnector::Instance.Get();

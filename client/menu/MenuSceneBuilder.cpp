@@ -39,15 +39,16 @@ void BuildFeatureButtons(Transform* page, MenuSceneV2Manager* manager) {
         void (MenuSceneV2Manager::*action)();
     };
     const Feature features[] = {{"BtnGameTask", "Misi", &MenuSceneV2Manager::BtnAction_GameTask},
-                                {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::BtnAction_DailyReward}};
-    float y = -60;
+                                {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::BtnAction_DailyReward},
+                                {"BtnTier", "Pangkat", &MenuSceneV2Manager::BtnAction_Tier}};
+    float y = -50;
     for (const Feature& feature : features) {
         ui::Button* button = menu::CreateLabelButton(feature.name, page, {.anchorMin = {1, 1}, .anchorMax = {1, 1},
                                                                           .pivot = {1, 0.5f}, .anchoredPosition = {-30, y},
-                                                                          .sizeDelta = {200, 76}},
+                                                                          .sizeDelta = {200, 70}},
                                                      feature.label, menu::kGold, 26);
         menu::Bind(button->onClick, manager, feature.action);
-        y -= 90;
+        y -= 80;
     }
 }
 

@@ -45,6 +45,9 @@ public:
     void BtnAction_GameTask();
     /// Creates the daily-reward panel under the canvas root, as the missions.
     void BtnAction_DailyReward();
+    /// The tier pop-up over the menu (its place is the profile canvas, which
+    /// is not in yet).
+    void BtnAction_Tier();
 
 private:
     /// A feature canvas of `location` under the canvas root, guarded by _flag.
