@@ -14,6 +14,7 @@
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/campaign/CampaignTemplates.hpp"
 #include "client/menu/dailyreward/DailyRewardTemplates.hpp"
 #include "client/menu/dailyreward/DailyRewardedVideo.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
@@ -64,6 +65,7 @@ void RegisterMenuContent() {
     RegisterDailyRewardTemplates(templates);
     RegisterQuestTemplates(templates);
     RegisterTierTemplates(templates);
+    RegisterCampaignTemplates(templates);
     RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();

@@ -10,6 +10,7 @@
 #include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/MenuUpDownManager.hpp"
 #include "client/menu/MenuWidgets.hpp"
+#include "client/menu/campaign/RewardedCampaignManager.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GameGoldenHandler.hpp"
 #include "client/menu/event/GoldenGameSwipeControl.hpp"
@@ -31,8 +32,12 @@ using engine::GameObject;
 using engine::Transform;
 using ui::RectSpec;
 
-// The feature buttons beside the home banner.
+// The feature buttons beside the home banner, and the demo sponsor's campaign.
 void BuildFeatureButtons(Transform* page, MenuSceneV2Manager* manager) {
+    const auto rect = [](float y) {
+        return RectSpec{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .anchoredPosition = {-30, y},
+                        .sizeDelta = {200, 58}};
+    };
     struct Feature {
         const char* name;
         const char* label;
@@ -41,15 +46,16 @@ void BuildFeatureButtons(Transform* page, MenuSceneV2Manager* manager) {
     const Feature features[] = {{"BtnGameTask", "Misi", &MenuSceneV2Manager::BtnAction_GameTask},
                                 {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::BtnAction_DailyReward},
                                 {"BtnTier", "Pangkat", &MenuSceneV2Manager::BtnAction_Tier}};
-    float y = -50;
+    float y = -45;
     for (const Feature& feature : features) {
-        ui::Button* button = menu::CreateLabelButton(feature.name, page, {.anchorMin = {1, 1}, .anchorMax = {1, 1},
-                                                                          .pivot = {1, 0.5f}, .anchoredPosition = {-30, y},
-                                                                          .sizeDelta = {200, 70}},
-                                                     feature.label, menu::kGold, 26);
+        ui::Button* button = menu::CreateLabelButton(feature.name, page, rect(y), feature.label, menu::kGold, 24);
         menu::Bind(button->onClick, manager, feature.action);
-        y -= 80;
+        y -= 64;
     }
+    ui::Button* sponsor = menu::CreateLabelButton("BtnCampaign", page, rect(y), "Promo Kopi", Color::FromBytes(120, 200, 240), 24);
+    auto* campaign = sponsor->gameObject()->AddComponent<RewardedCampaignManager>();
+    campaign->campaignId = "campaign_kopi";
+    menu::Bind(sponsor->onClick, campaign, &RewardedCampaignManager::ButtonActionCampaign);
 }
 
 // The home tab: a banner with the feature buttons, and the row of general

@@ -394,7 +394,8 @@ Json ScriptEnvelope(std::string error, std::string message, Json detail = Json::
 // The legacy script of a sponsor campaign: its reward once per player.
 LocalCloudOutcome ClaimRewardedCampaign(LocalCloudContext& context, const Json& parameter) {
     const std::string campaignId = Text(parameter, "rewardedCampaignId");
-    const Json* campaigns = Member(TitleObject(context, kCampaignKey), "rewardedCampaign");
+    const Json title = TitleObject(context, kCampaignKey);
+    const Json* campaigns = Member(title, "rewardedCampaign");
     const Json* campaign = nullptr;
     if (campaigns && campaigns->is_array())
         for (const Json& entry : *campaigns)
