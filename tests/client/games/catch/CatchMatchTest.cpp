@@ -46,6 +46,24 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
     return RunUntil([] { return Catch() && Catch()->gameState == GAME_STATE::ON_GAME; }, 1000);
 }
 
+bool CatchMatchTest::PayDemoTierFromMenu() {
+    const std::string card = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
+    const std::string page = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
+    if (!(Boot() && SignIn("AB12CD") && EnterMenu())) return false;
+    if (!RunUntil([&] { return Shown(card); }, 200) || !Click(card)) return false;
+    RunFor(0.2);
+    if (!Click(page + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
+    RunFor(0.2);
+    if (Shown("CanvasDetailTurnament") && !Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
+    Step();
+    return Click(page + "/PopupProperty/Panel/BtnGoldenTicket");
+}
+
+bool CatchMatchTest::Shown(const std::string& path) {
+    engine::GameObject* go = Find(path);
+    return go && go->activeInHierarchy();
+}
+
 void CatchMatchTest::ScriptDraws(int count, double value) {
     for (int i = 0; i < count; ++i) engine::Random::Script({value});
 }
