@@ -126,7 +126,9 @@ TEST_F(TierTest, ARefusedUpgradeSaysWhyAndChangesNothing) {
 
 TEST_F(TierTest, ATierListOfOneCardStaysAtTheStart) {
     ASSERT_TRUE(EnterMenuAsBudi());
-    DataCenter::tierData = OrderedDict<TierDataUnit>{{"tier_1", TierDataUnit{.index = 0, .nama = "Bronze"}}};
+    TierDataUnit only;
+    only.nama = "Bronze";
+    DataCenter::tierData = OrderedDict<TierDataUnit>{{"tier_1", only}};
     ASSERT_TRUE(OpenPage());
     EXPECT_EQ(TextOf(Page("TxtProgress")), "Pangkat sudah maksimal");
     auto* list = Find(Page("TierList"))->GetComponent<ui::ScrollRect>();
