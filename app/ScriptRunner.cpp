@@ -170,7 +170,11 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
         // curtain, is waited for; a click that lands elsewhere is tried again.
         engine::GameObject* target = CurtainDown() ? nullptr : Shown(path);
         if (target && SteadyFor(target, 0.15)) {
-            if (verb == "close-if") Say("prompt \"" + OneLine(PromptText(target)) + "\" -> closed");
+            if (verb == "close-if") {
+                const auto* label = target->GetComponentInChildren<ui::Text>();
+                Say("prompt \"" + OneLine(PromptText(target)) + "\" -> " +
+                    (label && !label->text.empty() ? OneLine(label->text) : std::string("closed")));
+            }
             if (ui::EventSystem::Click(target)) return true;
             steadySince_ = -1.0;
         }

@@ -5,10 +5,13 @@
 //
 // On creation it starts the one-shot clean-up of a flagged player. When the
 // scene starts it runs the start-up chain (MenuSceneV2ManagerStart.cpp): the
-// insufficient-ticket pop-up's way to the slot machine, the screen's sleep
+// ad set-up, the insufficient-ticket pop-up's way to the slot machine, the screen's sleep
 // time-out handed back, the on-boarding tour while it is not complete, the
-// newbie-quest widget while a quest is available, portrait with the menu music, the push registration when the configuration
-// asks for a newer one, then the curtain lifted after 1 s; every frame it
+// newbie-quest widget while a quest is available, portrait with the menu
+// music, the push registration when the configuration
+// asks for a newer one, then the curtain lifted after 1 s and, unless the
+// player was created at this sign-in, the run's one menu interstitial and the
+// menu banner; every frame it
 // polls the back key. It owns the scene's exits.
 #include <optional>
 
@@ -49,7 +52,15 @@ public:
     /// is not in yet).
     void BtnAction_Tier();
 
+    /// The MainMenu banner has loaded (or was loaded): shows it, at most once a
+    /// visit, and not before the opening has come to the banner (so never to a
+    /// player created at this sign-in, and after the first interstitial).
+    void OnLoadedBanner();
+
 private:
+    bool _bannerDue = false;
+    /// The banner listener, the rewarded listeners reset, the ad SDK start.
+    void ConfigureAds();
     /// A feature canvas of `location` under the canvas root, guarded by _flag.
     void CreateFeatureCanvas(const std::optional<content::ResourceLocation>& location);
     engine::Routine EnumStartUpChain();
