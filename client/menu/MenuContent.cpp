@@ -16,7 +16,6 @@
 #include "client/menu/event/GeneralEventContent.hpp"
 #include "client/menu/campaign/CampaignTemplates.hpp"
 #include "client/menu/dailyreward/DailyRewardTemplates.hpp"
-#include "client/menu/dailyreward/DailyRewardedVideo.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
@@ -110,6 +109,5 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
-    DailyRewardedVideo::ResetForTests();
     TierPopupDisplayer::Instance.Reset();
 }

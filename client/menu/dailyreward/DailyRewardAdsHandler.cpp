@@ -98,6 +98,12 @@ void DailyRewardAdsHandler::BtnACtion_ClaimDailyAdReward() {
     if (Daily().isClaimedBonusAds) return;
     SetWait(true);
     UpdateAdsUI(false, false, true);
+    // Without a ready video no event would come: the wait is lifted and a load asked for.
+    if (!DailyRewardedVideo::IsReady()) {
+        SetWait(false);
+        LoadRewardedAd();
+        return;
+    }
     DailyRewardedVideo::Show();
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 // The one call site between the daily reward's ad bonus and the rewarded
-// video of placement Daily: ready query, load, show and the placement's four
-// events (loaded, success, closed without reward, failed with a message).
-//
-// FIXME: the rewarded-video manager is not in yet. Until it is, this stands
-// in for it as the local ad layer would: a load reports loaded on the next
-// frame, a show reports success on the next frame (the reward granted), and
-// tests script the next outcome.
+// video of placement Daily (AppLovinRewardedVideoManager): ready query, load,
+// show and the placement's four events (loaded, success, closed without
+// reward, failed with a message). Without the ad service object every query
+// answers not ready and nothing is loaded or shown.
 #include <functional>
 #include <string>
 
@@ -18,20 +15,14 @@ public:
         std::function<void()> onClosed;
         std::function<void(const std::string&)> onFailed;
     };
-    /// What the stand-in's next load or show reports.
-    enum class Outcome { Loaded, Success, Closed, Failed };
 
     DailyRewardedVideo() = delete;
 
     static bool IsReady();
     static void Load();
     static void Show();
-    /// Replaces the placement's listeners.
+    /// Adds the listeners to the placement's events.
     static void Subscribe(Listeners listeners);
+    /// Removes every listener of the placement's events.
     static void RemoveAllListeners();
-
-    /// Stand-in: the next load (Loaded or Failed) or show (Success, Closed or
-    /// Failed) reports `outcome`, with `message` for a failure.
-    static void ScriptNext(Outcome outcome, std::string message = {});
-    static void ResetForTests();
 };

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "client/menu/dailyreward/DailyRewardManager.hpp"
-#include "client/menu/dailyreward/DailyRewardedVideo.hpp"
+#include "platform/services/AdMediation.hpp"
 #include "client/menu/dailyreward/UnitDailyReward.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/ui/Text.hpp"
@@ -42,6 +42,10 @@ protected:
         std::erase_if(DataCenter::playerInfo.playerInventory,
                       [](const backend::ItemInstance& item) { return item.itemId == "newbiePasport"; });
     }
+    static constexpr const char* kDailyAd = "zelto-rewarded-daily";
+    static services::AdMediation& Sdk() { return services::AdMediation::DefaultInstance(); }
+    // The next video is watched to its reward.
+    static void WatchNextAd() { Sdk().ScriptShow(kDailyAd, {.endAfterSeconds = 0.5, .rewardAfterSeconds = 0.2}); }
     static bool Claimed(const UnitDailyReward& cell) { return cell.objClaimed->activeSelf(); }
     static bool Selected(const UnitDailyReward& cell) { return cell.objSelected->activeSelf(); }
 };
@@ -77,6 +81,7 @@ TEST_F(DailyRewardTest, DaysUpToTheLastClaimAreMarkedAndTheNextIsSelected) {
     EXPECT_FALSE(Selected(*cells[1]));
     EXPECT_FALSE(Shown(Panel("Panel/NewbieBanner")));
     EXPECT_FALSE(Interactable(Panel("Panel/BtnClaim"))) << "this period is claimed";
+    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnBonus")); }, 200)) << "once the ad has loaded";
     EXPECT_TRUE(Interactable(Panel("Panel/AdsButton/BtnBonus")));
     RunFor(1.2);
     EXPECT_EQ(TextOf(Panel("Panel/TxtTimer")).rfind("Reset waktu dalam - ", 0), 0u);
@@ -99,10 +104,11 @@ TEST_F(DailyRewardTest, TheDayIsClaimedThenItsBonusAfterAWatchedAd) {
     ASSERT_TRUE(Click(Panel("PopupDailyReward/Panel/BtnClose")));
     EXPECT_EQ(Wallet(CURRENCY::TS), silver + 2);
 
-    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnBonus")); }, 100)) << "the ad has loaded";
+    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnBonus")); }, 200)) << "the ad has loaded";
     ASSERT_TRUE(Interactable(Panel("Panel/AdsButton/BtnBonus")));
+    WatchNextAd();
     ASSERT_TRUE(Click(Panel("Panel/AdsButton/BtnBonus")));
-    ASSERT_TRUE(RunUntil([] { return Shown(Panel("PopupDailyReward")); }, 300));
+    ASSERT_TRUE(RunUntil([] { return Shown(Panel("PopupDailyReward")); }, 600));
     EXPECT_EQ(TextOf(Panel("PopupDailyReward/Panel/TxtAmount")), "5") << "day 1's bonus: 5 coins";
     EXPECT_EQ(ServerData("dailyReward")["isClaimedBonusAds"], true);
     EXPECT_EQ(EventCount("newbie_bonus_daily_reward_claim"), 1u);
@@ -121,23 +127,23 @@ TEST_F(DailyRewardTest, AFailedBonusClaimIsClaimedAgainWithoutAnotherAd) {
     ASSERT_TRUE(Click(Panel("Panel/BtnClaim")));
     ASSERT_TRUE(RunUntil([] { return Shown(Panel("PopupDailyReward")); }, 300));
     ASSERT_TRUE(Click(Panel("PopupDailyReward/Panel/BtnClose")));
-    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnBonus")); }, 100));
+    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnBonus")); }, 200));
 
     localBackend()->ScriptFailure("ClaimBonusDailyReward", backend::BackendError::Transport("no route"));
+    WatchNextAd();
     ASSERT_TRUE(Click(Panel("Panel/AdsButton/BtnBonus")));
-    ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 300));
+    ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 600));
     EXPECT_EQ(PopUpText().rfind("Error API [", 0), 0u) << PopUpText();
     EXPECT_FALSE(DataCenter::playerInfo.playerDailyReward.isClaimedBonusAds);
     EXPECT_FALSE(Shown(Panel("Panel/AdsButton")));
     ASSERT_TRUE(Shown(Panel("Panel/BtnReclaim")));
     GlobalScriptScene::Instance->btnTutupPopUpPortrait->onClick.Invoke();  // the player closes the message
 
-    DailyRewardedVideo::ScriptNext(DailyRewardedVideo::Outcome::Failed, "a second ad was asked for");
     ASSERT_TRUE(Click(Panel("Panel/BtnReclaim")));
     ASSERT_TRUE(RunUntil([] { return Shown(Panel("PopupDailyReward")); }, 300));
     EXPECT_EQ(Calls("ClaimBonusDailyReward"), 2);
     EXPECT_FALSE(Shown(Panel("Panel/BtnReclaim")));
-    EXPECT_EQ(TextOf(Panel("Panel/TxtError")), "") << "no ad was shown for the re-claim";
+    EXPECT_EQ(Sdk().CallCount(services::AdCallKind::ShowRewarded, kDailyAd), 1) << "no ad was shown for the re-claim";
     EXPECT_EQ(ServerData("dailyReward")["isClaimedBonusAds"], true);
 }
 
@@ -165,12 +171,12 @@ TEST_F(DailyRewardTest, PastTheLastNewbieDayANewCycleStartsOnTheRegularCalendar)
 TEST_F(DailyRewardTest, AFailedAdLoadShowsItsMessageAndTheReloadButton) {
     ASSERT_TRUE(EnterMenuAsBudi());
     DataCenter::playerInfo.playerDailyReward = PlayerDailyReward{.currentVersion = 1, .dailyId = 1};
-    DailyRewardedVideo::ScriptNext(DailyRewardedVideo::Outcome::Failed, "no fill");
+    Sdk().ScriptLoadFailure(kDailyAd, services::AdError{.code = services::AdErrorCode::NoFill, .message = "no fill"});
     ASSERT_TRUE(OpenPanel());
-    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnReload")); }, 100));
-    EXPECT_EQ(TextOf(Panel("Panel/TxtError")), "Error : no fill");
+    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnReload")); }, 200));
+    EXPECT_EQ(TextOf(Panel("Panel/TxtError")).rfind("Error : ", 0), 0u) << TextOf(Panel("Panel/TxtError"));
     ASSERT_TRUE(Click(Panel("Panel/AdsButton/BtnReload")));
-    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnBonus")); }, 100));
+    ASSERT_TRUE(RunUntil([] { return Shown(Panel("Panel/AdsButton/BtnBonus")); }, 200));
     EXPECT_EQ(TextOf(Panel("Panel/TxtError")), "");
 }
 
