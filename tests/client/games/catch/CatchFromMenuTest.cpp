@@ -5,6 +5,8 @@
 
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/client/games/catch/CatchMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
 
@@ -20,12 +22,22 @@ protected:
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
+    /// The home tab's card that shows `gameName`.
+    static engine::GameObject* GameCard(const std::string& gameName) {
+        ui::Text* name = ui::EventSystem::FindText(gameName, Find("CanvasMainMenuEvent"));
+        engine::Transform* at = name ? name->transform() : nullptr;
+        while (at && at->gameObject()->name != "GeneralGameCard") at = at->parent();
+        return at ? at->gameObject() : nullptr;
+    }
 };
 
 TEST_F(CatchFromMenu, TheDemoEventOpensTheJewelCatchOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    ASSERT_TRUE(Click(kCard));
+    // The menu shuffles its events: the card is found by its game.
+    engine::GameObject* card = GameCard("Jewel Catch");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(ui::EventSystem::Click(card));
     RunFor(0.2);
     ASSERT_TRUE(Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay"));
     RunFor(0.2);
