@@ -49,6 +49,7 @@ public:
     bool isClearing() const { return enabled(); }
     engine::Transform* art() const { return _artTransform.Get(); }
     bool holdsBurst() const { return static_cast<bool>(_explodeEffect); }
+    float delayAnim() const { return _delayAnim; }
 
 private:
     void ShowArt(const std::string& sprite);

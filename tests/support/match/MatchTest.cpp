@@ -16,6 +16,8 @@
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace testing_support {
 
@@ -79,5 +81,25 @@ GameScoreManagerPVP* MatchTest::Score() { return GameScoreManagerPVP::Instance.G
 GlobalScriptScene* MatchTest::Global() { return GlobalScriptScene::Instance.Get(); }
 
 std::string MatchTest::Scene() { return engine::SceneManager::GetActiveScene().name; }
+
+bool MatchTest::PayFirstTierOf(const std::string& gameName) {
+    static constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
+    auto card = [&gameName]() -> engine::GameObject* {
+        engine::GameObject* row = Find("CanvasMainMenuEvent");
+        ui::Text* name = row ? ui::EventSystem::FindText(gameName, row) : nullptr;
+        engine::Transform* at = name ? name->transform() : nullptr;
+        while (at && at->gameObject()->name != "GeneralGameCard") at = at->parent();
+        return at && at->gameObject()->activeInHierarchy() ? at->gameObject() : nullptr;
+    };
+    if (!RunUntil([&card] { return card() != nullptr; }, 200) || !ui::EventSystem::Click(card())) return false;
+    RunFor(0.2);
+    if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
+    RunFor(0.2);
+    // The tournament rules' detail opens by itself the first time on a device.
+    if (engine::GameObject* rules = Find("CanvasDetailTurnament"); rules && rules->activeInHierarchy())
+        if (!Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
+    Step();
+    return Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket");
+}
 
 } // namespace testing_support

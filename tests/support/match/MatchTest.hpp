@@ -49,6 +49,11 @@ protected:
         return ClientTest::RunUntil(done, maxFrames, kFrame);
     }
 
+    /// On the menu's home tab (the events come shuffled): opens the card that
+    /// shows `gameName`, its first tier, and pays it with a golden ticket.
+    /// True once the payment was tapped.
+    bool PayFirstTierOf(const std::string& gameName);
+
     static TestGameManager* Manager() { return TestGameManager::Instance.Get(); }
     static GameScoreManagerPVP* Score();
     /// The competitive result screen once the end sequence has shown it; else null.
