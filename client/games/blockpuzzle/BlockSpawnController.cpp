@@ -24,6 +24,7 @@ void BlockSpawnController::Start() {
     _blockColorLength = static_cast<int>(_blockColor.size());
     groupBlocksOnPoint.assign(static_cast<size_t>(_pointLength), {});
     _blockPool.assign(static_cast<size_t>(_blockLength), {});
+    _madeOfTemplate.assign(static_cast<size_t>(_blockLength), 0);
     for (_idx = 0; _idx < _blockLength; ++_idx)
         if (BlockBehvaiourGroup* group = CreateGroup(_idx)) _blockPool[static_cast<size_t>(_idx)].push(group);
     for (_idx = 0; _idx < kBurstsAtStart; ++_idx)
@@ -38,6 +39,9 @@ BlockBehvaiourGroup* BlockSpawnController::CreateGroup(int index) {
         return nullptr;
     }
     ++_objectsCreated;
+    // Its queue has room for every piece of the template, so its return never allocates.
+    PoolQueue<engine::Handle<BlockBehvaiourGroup>>& pool = _blockPool[static_cast<size_t>(index)];
+    pool.reserve(static_cast<size_t>(++_madeOfTemplate[static_cast<size_t>(index)]));
     return group;
 }
 
@@ -45,6 +49,7 @@ engine::Transform* BlockSpawnController::CreateBurst() {
     engine::GameObject* made = objExplodeBlock.Instantiate(poolParent.Get());
     if (!made) return nullptr;
     ++_objectsCreated;
+    _explodeBlockEffect.reserve(static_cast<size_t>(++_burstsMade));
     return made->transform();
 }
 

@@ -66,4 +66,6 @@ private:
     int _randomIdx = 0;
     int _dropBlockCounter = 0;
     int _objectsCreated = 0;
+    int _burstsMade = 0;
+    std::vector<int> _madeOfTemplate;
 };

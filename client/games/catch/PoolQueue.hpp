@@ -17,6 +17,10 @@ public:
         slots_[(head_ + count_) % slots_.size()] = std::move(value);
         ++count_;
     }
+    /// Room for `capacity` entries, so that returning that many never grows it.
+    void reserve(size_t capacity) {
+        while (slots_.size() < capacity) Grow();
+    }
     /// The oldest entry, taken out; call only when not empty.
     T pop() {
         T value = std::move(slots_[head_]);
