@@ -12,7 +12,6 @@
 #include "platform/engine/EventData.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/physics/Collider2D.hpp"
-#include "platform/physics/Physics2D.hpp"
 
 namespace {
 void PlayClip(const audio::AudioClipPtr& clip) {
@@ -137,15 +136,13 @@ void BlockBehvaiourGroup::TryDropBlock() {
 
 bool BlockBehvaiourGroup::IsCanDropBlock() {
     const BlockPuzzleSingleton* settings = BlockPuzzleSingleton::Instance.Get();
-    const int layer = settings ? settings->gridLayer : 0;
-    // The camera looks along z: the probe has no length in the plane, a point query.
-    const engine::Vector2 forward{0.0f, 0.0f};
+    if (!settings) return false;
+    // Each probe point must lie on a cell that is not filled.
     for (const engine::Handle<engine::Transform>& probe : _mirrorBlocks) {
         const engine::Transform* point = probe.Get();
         if (!point) return false;
         const engine::Vector3 at = point->position();
-        if (physics::Physics2D::RaycastNonAlloc({at.x, at.y}, forward, _hitCast, kProbeLength, layer) == 0) return false;
-        const BlockGrid* grid = _hitCast[0].collider ? _hitCast[0].collider->GetComponent<BlockGrid>() : nullptr;
+        const BlockGrid* grid = settings->GridAt({at.x, at.y});
         if (!grid || grid->isFilled) return false;
     }
     return true;

@@ -6,7 +6,6 @@
 // covers a free cell it drops (the cells take its art, the board is scored,
 // the piece goes back to its pool), else it flies back to its tray point,
 // a fixed step per frame, while no piece can be picked up.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vector2.hpp"
 #include "platform/engine/Vector3.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
 
 class BlockBehvaiour;
 
@@ -24,7 +22,6 @@ public:
     static constexpr float kLift = 1.25f;        // world units above the finger while dragged
     static constexpr float kReturnStep = 0.5f;   // world units per frame of the flight back
     static constexpr float kReturnNear = 0.1f;   // close enough to the tray point
-    static constexpr float kProbeLength = 0.1f;
 
     bool isActiveBlock = false;
 
@@ -60,7 +57,6 @@ private:
     void SetCollidersEnabled(bool enabled);
     std::vector<engine::Handle<BlockBehvaiour>> _realBlocks;
     std::vector<engine::Handle<engine::Transform>> _mirrorBlocks;
-    std::array<physics::RaycastHit2D, 1> _hitCast{};
     engine::Handle<engine::Transform> _mirrorTransform;
     engine::Handle<engine::Transform> _realBlocksTransform;
     engine::Handle<engine::Transform> _thisTransform;

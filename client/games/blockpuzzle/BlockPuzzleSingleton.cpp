@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "client/games/blockpuzzle/BlockBehvaiourGroup.hpp"
+#include "client/games/blockpuzzle/BlockGrid.hpp"
 #include "client/games/blockpuzzle/BlockPuzzleDefaultTuning.hpp"
 #include "client/games/blockpuzzle/BlockSpawnController.hpp"
 #include "client/games/blockpuzzle/PuzzleBlockGameAttributJson.hpp"
@@ -18,6 +19,7 @@
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/physics/Collider2D.hpp"
 
 namespace {
 constexpr int kLevels = 6;
@@ -46,6 +48,12 @@ void BlockPuzzleSingleton::Start() {
     _comboChainCount = 0;
     _comboStrikeCount = 0;
     if (!_triggerTask) _triggerTask = GetComponent<GameTaskTriggerEvent>();
+    _gridProbes.clear();
+    for (const BlockGridInArray& square : squareBlocks)
+        for (const engine::Handle<BlockGrid>& cell : square.blocks)
+            if (BlockGrid* grid = cell.Get())
+                if (auto* collider = grid->GetComponent<physics::Collider2D>())
+                    _gridProbes.push_back({cell, collider, collider->bounds()});
     theCamera = engine::Camera::main();
     if (theCamera) theCameraTransform = theCamera->transform();
     const BlockSpawnController* spawner = BlockSpawnController::instance.Get();
@@ -78,6 +86,16 @@ PuzzleBlockGameAttribut BlockPuzzleSingleton::LoadTuning(const std::string& game
         engine::Log::Warning(fmt::format("Block puzzle: pattern codes {} name no piece template (there are {}); they are dropped",
                                          dropped, templateCount));
     return tuning;
+}
+
+BlockGrid* BlockPuzzleSingleton::GridAt(engine::Vector2 point) const {
+    for (const GridProbe& probe : _gridProbes) {
+        if (!probe.bounds.Contains(point)) continue;
+        const physics::Collider2D* collider = probe.collider.Get();
+        if (!collider || !collider->isActiveAndEnabled() || !((1 << collider->gameObject()->layer) & gridLayer)) continue;
+        if (collider->OverlapPoint(point)) return probe.grid.Get();
+    }
+    return nullptr;
 }
 
 void BlockPuzzleSingleton::OnChangeDifficult() {

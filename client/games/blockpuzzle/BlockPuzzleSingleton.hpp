@@ -12,6 +12,7 @@
 #include "client/match/GameSingletonManager.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/engine/Color.hpp"
+#include "platform/engine/Rect.hpp"
 #include "platform/engine/Vector2.hpp"
 #include "platform/engine/Vector3.hpp"
 
@@ -19,6 +20,9 @@ class BlockBehvaiourGroup;
 class GameTaskTriggerEvent;
 namespace engine {
 class Camera;
+}
+namespace physics {
+class Collider2D;
 }
 
 class BlockPuzzleSingleton : public GameSingletonManager {
@@ -62,6 +66,11 @@ public:
     /// Ends the preview.
     void ResetMatchGrid();
 
+    /// The cell under `point` on gridLayer (the first in the squares' order),
+    /// or null: the placement probe. The cells never move, so their colliders
+    /// are asked directly, without a physics query's pass over every moved object.
+    BlockGrid* GridAt(engine::Vector2 point) const;
+
     int comboStrikeCount() const { return _comboStrikeCount; }
     int comboChainCount() const { return _comboChainCount; }
     int scoreGet() const { return _scoreGet; }
@@ -78,6 +87,12 @@ public:
 private:
     void CollectComplete(std::vector<BlockGridInArray>& sets, std::vector<int>& found);
     int ClearSets(std::vector<BlockGridInArray>& sets, const std::vector<int>& found);
+    struct GridProbe {
+        engine::Handle<BlockGrid> grid;
+        engine::Handle<physics::Collider2D> collider;
+        engine::Rect bounds;
+    };
+    std::vector<GridProbe> _gridProbes;
     engine::Handle<GameTaskTriggerEvent> _triggerTask;
     int _comboStrikeCount = 0;
     int _comboChainCount = 0;

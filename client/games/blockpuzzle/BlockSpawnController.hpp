@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/games/catch/PoolQueue.hpp"
+#include "client/match/PoolQueue.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"

@@ -49,6 +49,35 @@ TEST_F(BlockPuzzleScoring, ARowAndAColumnThroughASharedCellAreTwoStrikesAndTheSh
     EXPECT_TRUE(Settings()->verticalIndex().empty() && Settings()->horizontalIndex().empty());
 }
 
+TEST_F(BlockPuzzleScoring, ASquareOfNineIsASetOfItsOwn) {
+    ASSERT_TRUE(Start());
+    // The middle square but its centre.
+    for (int row = 3; row <= 5; ++row)
+        for (int column = 3; column <= 5; ++column)
+            if (row != 4 || column != 4) Cell(row, column)->FillBlock("bp_block0");
+    DragPivotTo(Piece(2), 4, 4);
+    EXPECT_EQ(Settings()->comboStrikeCount(), 1);
+    EXPECT_EQ(Points(), 10 + 100);
+    for (int row = 3; row <= 5; ++row)
+        for (int column = 3; column <= 5; ++column) EXPECT_FALSE(Cell(row, column)->isFilled);
+    EXPECT_FLOAT_EQ(Cell(5, 5)->delayAnim(), 8 * 0.04f) << "the square's cells in its own order";
+}
+
+// The combo is set before the points are added, so a drop that raises the
+// jackpot level is itself multiplied.
+TEST_F(BlockPuzzleScoring, TheComboIsSetFromTheChainBeforeThePointsAreAdded) {
+    Json tuning = QuietTuning({8, 0});
+    tuning["baseGameAttribut"]["jackpotTreshold"] = 2;
+    tuning["baseGameAttribut"]["multiplierScore"] = {1.5};
+    Install(tuning);
+    ASSERT_TRUE(EnterPuzzle({{0, 1, 0}, {0, 1, 0}, {1, 2, 0}}));
+    PrepareCross();
+    DragPivotTo(Piece(0), 4, 4);
+    EXPECT_EQ(Combo(), 2);
+    EXPECT_EQ(Settings()->scoreGet(), 240);
+    EXPECT_EQ(Points(), 360) << "240 at the level the combo of 2 reached";
+}
+
 TEST_F(BlockPuzzleScoring, TheClearShrinksEachCellAfterItsStaggerThenShowsABurstForSixTenthsOfASecond) {
     ASSERT_TRUE(Start());
     Fill(0, 1, 8);
