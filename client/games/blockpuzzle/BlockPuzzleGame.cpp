@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/brand/BrandTemplates.hpp"
 #include "client/games/blockpuzzle/BlockGrid.hpp"
 #include "client/games/blockpuzzle/BlockPuzzleManager.hpp"
 #include "client/games/blockpuzzle/BlockPuzzleSingleton.hpp"
@@ -129,6 +130,7 @@ void BuildBlockPuzzle() {
 void RegisterBlockPuzzleGame() {
     RegisterBlockPuzzleTemplates();
     content::SceneCatalog::Main().RegisterScene(kBlockPuzzleScene, BuildBlockPuzzle);
+    brand::RegisterGameBrandTemplate(kBlockPuzzleScene);
     // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
     content::ContentCatalog::Main().RegisterDataAsset("iconGame_BlockPuzzle", content::SpriteRef{"iconGame_BlockPuzzle"});
 }

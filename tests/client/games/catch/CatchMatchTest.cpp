@@ -46,6 +46,17 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
     return RunUntil([] { return Catch() && Catch()->gameState == GAME_STATE::ON_GAME; }, 1000);
 }
 
+bool CatchMatchTest::PayDemoTierFromMenu() {
+    if (!(Boot() && SignIn("AB12CD") && EnterMenu())) return false;
+    // The menu shuffles its events: the card is found by its game.
+    return PayFirstTierOf("Jewel Catch");
+}
+
+bool CatchMatchTest::Shown(const std::string& path) {
+    engine::GameObject* go = Find(path);
+    return go && go->activeInHierarchy();
+}
+
 void CatchMatchTest::ScriptDraws(int count, double value) {
     for (int i = 0; i < count; ++i) engine::Random::Script({value});
 }
