@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "client/models/CHANGE_TYPE.hpp"
-#include "client/match/PoolQueue.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "client/models/GuardedInt.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/match/PoolQueue.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"

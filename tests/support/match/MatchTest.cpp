@@ -8,6 +8,7 @@
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/match/MatchResultManager.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/models/AddressLocationGame.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -17,7 +18,6 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "platform/ui/Text.hpp"
 
 namespace testing_support {
 
@@ -62,6 +62,27 @@ bool MatchTest::EnterMatch(MODE_EVENT mode, const std::string& propertyType, boo
     return RunUntil([] { return engine::GameObject::FindObjectOfType<GameManagerPVP>() != nullptr; }, 500);
 }
 
+bool MatchTest::PayFirstTierFromMenu(const std::string& gameId) {
+    constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
+    const auto shown = [](const std::string& path) {
+        engine::GameObject* go = Find(path);
+        return go && go->activeInHierarchy();
+    };
+    GeneralGameListDisplayer* card = nullptr;
+    const auto findCard = [&] {
+        for (GeneralGameListDisplayer* each : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+            if (each->_eventUnit.gameID == gameId && each->gameObject()->activeInHierarchy()) card = each;
+        return card != nullptr;
+    };
+    if (!RunUntil(findCard, 200) || !ui::EventSystem::Click(card->gameObject())) return false;
+    RunFor(0.2);
+    if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
+    RunFor(0.2);
+    if (shown("CanvasDetailTurnament") && !Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
+    Step();
+    return Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket");
+}
+
 bool MatchTest::RunUntilPlaying(int maxFrames) {
     return RunUntil([] { return Manager() && Manager()->gameState == GAME_STATE::ON_GAME; }, maxFrames);
 }
@@ -81,25 +102,5 @@ GameScoreManagerPVP* MatchTest::Score() { return GameScoreManagerPVP::Instance.G
 GlobalScriptScene* MatchTest::Global() { return GlobalScriptScene::Instance.Get(); }
 
 std::string MatchTest::Scene() { return engine::SceneManager::GetActiveScene().name; }
-
-bool MatchTest::PayFirstTierOf(const std::string& gameName) {
-    static constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
-    auto card = [&gameName]() -> engine::GameObject* {
-        engine::GameObject* row = Find("CanvasMainMenuEvent");
-        ui::Text* name = row ? ui::EventSystem::FindText(gameName, row) : nullptr;
-        engine::Transform* at = name ? name->transform() : nullptr;
-        while (at && at->gameObject()->name != "GeneralGameCard") at = at->parent();
-        return at && at->gameObject()->activeInHierarchy() ? at->gameObject() : nullptr;
-    };
-    if (!RunUntil([&card] { return card() != nullptr; }, 200) || !ui::EventSystem::Click(card())) return false;
-    RunFor(0.2);
-    if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
-    RunFor(0.2);
-    // The tournament rules' detail opens by itself the first time on a device.
-    if (engine::GameObject* rules = Find("CanvasDetailTurnament"); rules && rules->activeInHierarchy())
-        if (!Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
-    Step();
-    return Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket");
-}
 
 } // namespace testing_support

@@ -14,7 +14,7 @@ using BlockPuzzleFromMenu = BlockPuzzleMatchTest;
 
 TEST_F(BlockPuzzleFromMenu, TheDemoEventOpensTheBlockPuzzleOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(PayFirstTierOf("Block Puzzle"));
+    ASSERT_TRUE(PayFirstTierFromMenu("game_blockpuzzle"));
 
     LogCapture log;  // a refused tuning would be logged here
     ASSERT_TRUE(RunUntil([] { return Puzzle() != nullptr; }, 600)) << "the token arrived and the game opened";

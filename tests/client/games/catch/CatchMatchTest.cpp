@@ -47,9 +47,7 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
 }
 
 bool CatchMatchTest::PayDemoTierFromMenu() {
-    if (!(Boot() && SignIn("AB12CD") && EnterMenu())) return false;
-    // The menu shuffles its events: the card is found by its game.
-    return PayFirstTierOf("Jewel Catch");
+    return Boot() && SignIn("AB12CD") && EnterMenu() && PayFirstTierFromMenu(kGameId);
 }
 
 bool CatchMatchTest::Shown(const std::string& path) {

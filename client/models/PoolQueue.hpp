@@ -11,15 +11,15 @@ class PoolQueue {
 public:
     bool empty() const { return count_ == 0; }
     size_t size() const { return count_; }
+    /// Room for `capacity` entries without growing.
+    void reserve(size_t capacity) {
+        while (slots_.size() < capacity) Grow();
+    }
 
     void push(T value) {
         if (count_ == slots_.size()) Grow();
         slots_[(head_ + count_) % slots_.size()] = std::move(value);
         ++count_;
-    }
-    /// Room for `capacity` entries, so that returning that many never grows it.
-    void reserve(size_t capacity) {
-        while (slots_.size() < capacity) Grow();
     }
     /// The oldest entry, taken out; call only when not empty.
     T pop() {
