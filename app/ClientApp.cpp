@@ -36,6 +36,7 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/games/blockpuzzle/BlockPuzzleGame.hpp"
 #include "client/games/catch/CatchGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
 #include "client/match/MatchArea.hpp"
@@ -234,6 +235,7 @@ void StartGame() {
     RegisterAdsAgreementTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
+    RegisterBlockPuzzleGame();
     RegisterMinionGame();
     InstallHttpImageFetcher();
     StartClient();
@@ -327,6 +329,7 @@ void ResetForTests() {
     ResetRunStateForTests();
     ResetMatchStateForTests();
     ResetCatchGameForTests();
+    ResetBlockPuzzleGameForTests();
     ResetMinionGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;

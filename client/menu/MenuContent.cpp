@@ -41,6 +41,8 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
     for (const char* event : {"ev1", "ev2", "icon_catch"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
+    assets.RegisterDataAsset("ev_blockpuzzle", GeneralEventContent{.iconGameList = {"iconGame_BlockPuzzle"},
+                                                                  .bannerGameDetail = {"bannerGame_BlockPuzzle"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
     for (int code = 0; code <= 6; ++code) {

@@ -82,7 +82,9 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     ASSERT_TRUE(RunUntil([] { return Manager() != nullptr; }, 600)) << "the token arrived and the game opened";
     const EventPropertyOnScore& record = TemporaryData::eventPropertyOnScore;
     EXPECT_FALSE(record.tokenPlayEvent.empty());
-    EXPECT_EQ(record.eventStructure.eventID, "ev1");
+    // The menu shuffles its events: the first card is one of the jewel-catch events.
+    EXPECT_TRUE(record.eventStructure.eventID == "ev1" || record.eventStructure.eventID == "ev2") << record.eventStructure.eventID;
+    EXPECT_EQ(record.eventStructure.gameID, "game_catch");
     EXPECT_EQ(record.eventProperty.propertyId, "p1");
     EXPECT_EQ(record.ticketCostUsed.currencyType, CURRENCY::TG);
     EXPECT_EQ(record.ticketCostUsed.currencyCost, 1);
