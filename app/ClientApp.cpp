@@ -30,6 +30,8 @@
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/games/catch/CatchGame.hpp"
+#include "client/games/chicken/ChickenGame.hpp"
+#include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -183,6 +185,8 @@ void StartGame() {
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
+    RegisterChickenGame();
+    RegisterFlyingBirdGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -253,6 +257,8 @@ void ResetForTests() {
     ResetRunStateForTests();
     ResetMatchStateForTests();
     ResetCatchGameForTests();
+    ResetChickenGameForTests();
+    ResetFlyingBirdGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

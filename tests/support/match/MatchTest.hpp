@@ -38,6 +38,10 @@ protected:
     /// opens the loading screen towards `scene`; true once the manager exists.
     bool EnterMatch(MODE_EVENT mode, const std::string& propertyType = "DUEL", bool portrait = true,
                     const std::string& scene = kTestGameScene);
+    /// On the menu's home tab: opens the card of the first event of game
+    /// `gameId`, its first prize tier, and pays with a golden ticket; true
+    /// once the payment was pressed (the game scene follows the token).
+    bool PlayFromMenu(const std::string& gameId);
     /// Until the manager's state is ON_GAME.
     bool RunUntilPlaying(int maxFrames = 1000);
     /// Until a result screen has shown its score (a stand-in's record, or a
