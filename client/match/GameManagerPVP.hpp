@@ -13,6 +13,8 @@
 //     jackpot logic; once it is off, DisableJackpotUI, IDDLE and the game's
 //     after-jackpot routine, which returns to ON_GAME;
 //   - GAME_OVER: StartCoroutine(EndGameEvent()); its first step sets IDDLE.
+// RunStateMachine is that contract for a game whose play logic is PlayStep
+// (with the difficulty step in it), called from the game's Update.
 // Overrides of EnumInitialGame run the base routine to its end
 // (co_await GameManagerPVP::EnumInitialGame()), then SetTimeDuration and
 // ON_GAME. Overrides of EndGameEvent clean up, then co_await the base.
@@ -88,6 +90,15 @@ public:
     bool isAborted() const { return aborted_; }
 
 protected:
+    /// One frame of the contract above: PlayStep in ON_GAME and JACKPOT,
+    /// OnJackpotStart as JACKPOT begins, the AfterJackpot routine once it ends.
+    void RunStateMachine();
+    /// The game's play logic of one frame; `jackpot` while JACKPOT runs.
+    virtual void PlayStep(bool jackpot) {}
+    virtual void OnJackpotStart() {}
+    /// Started in IDDLE after a jackpot; ends by setting ON_GAME (at once here).
+    virtual engine::Routine AfterJackpot();
+
     engine::Handle<GameTaskTriggerEventTimer> _taskTrigger;
     engine::Handle<engine::GameObject> _objPause;
     double _timePause = 0.0;  // real seconds since start-up when the app left

@@ -34,10 +34,13 @@ public:
     float xSpawnMax() const { return _xSpawnMax; }
     const std::array<float, kLanes>& xSpawnPos() const { return _xSpawnPos; }
 
+protected:
+    void PlayStep(bool jackpot) override;
+    void OnJackpotStart() override;
+    engine::Routine AfterJackpot() override;
+
 private:
     void MeasureSpawnArea();
-    void SpawnStep(bool jackpot);
-    engine::Routine AfterJackpot();
     float _xSpawnMin = 0.0f;
     float _xSpawnMax = 0.0f;
     std::array<float, kLanes> _xSpawnPos{};

@@ -4,8 +4,6 @@
 #include "client/games/chicken/ChickenGamePool.hpp"
 #include "client/games/chicken/ChickenGameSingleton.hpp"
 #include "client/match/GameDifficultManager.hpp"
-#include "client/match/GameScoreManagerPVP.hpp"
-#include "client/match/PauseManager.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -21,7 +19,8 @@ void ChickenGameManager::Start() {
     StartMatchMaking();
 }
 
-void ChickenGameManager::PlayStep() {
+// The jackpot chickens come from the enemies themselves: the same step either way.
+void ChickenGameManager::PlayStep(bool) {
     SpawnDetector();
     ChickenGamePool* pool = ChickenGamePool::Instance.Get();
     if (pool) {
@@ -34,35 +33,7 @@ void ChickenGameManager::PlayStep() {
     settings->updateChicken.Invoke();
 }
 
-void ChickenGameManager::Update() {
-    if (PauseManager::isPaused) return;
-    GameScoreManagerPVP* score = GameScoreManagerPVP::Instance.Get();
-    switch (gameState) {
-    case GAME_STATE::ON_GAME:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-            break;
-        }
-        PlayStep();
-        if (score && score->OnJackpotMode) gameState = GAME_STATE::JACKPOT;
-        break;
-    case GAME_STATE::JACKPOT:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-        } else if (score && score->OnJackpotMode) {
-            PlayStep();
-        } else {
-            if (score) score->DisableJackpotUI();
-            gameState = GAME_STATE::IDDLE;
-            StartCoroutine(AfterJackpot());
-        }
-        break;
-    case GAME_STATE::GAME_OVER: StartCoroutine(EndGameEvent()); break;
-    default: break;
-    }
-}
+void ChickenGameManager::Update() { RunStateMachine(); }
 
 engine::Routine ChickenGameManager::AfterJackpot() {
     co_await engine::WaitForSeconds(kAfterJackpotHold);

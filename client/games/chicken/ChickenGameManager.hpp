@@ -41,9 +41,11 @@ public:
     /// One tap at world point `_spawnPos`.
     void TapHandle();
 
+protected:
+    void PlayStep(bool jackpot) override;
+    engine::Routine AfterJackpot() override;
+
 private:
-    void PlayStep();
-    engine::Routine AfterJackpot();
 
     int _tCount = 0;
     int _idxTouch = 0;

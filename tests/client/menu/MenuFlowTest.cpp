@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -56,6 +57,8 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
     EXPECT_EQ(TextOf(std::string(kCard) + "/TxtGameName"), "Jewel Catch");
+    // The home tab shuffles its events: the match is the first card's.
+    const std::string cardEvent = Find(kCard)->GetComponent<GeneralGameListDisplayer>()->_eventUnit.eventID;
     // Budi's avatar 2 in frame 1.
     engine::GameObject* icon = Find("CanvasUpDown/Header/ButtonProfile/ProfileIcon");
     ASSERT_TRUE(icon);
@@ -70,7 +73,8 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     ASSERT_TRUE(RunUntil([] { return Manager() != nullptr; }, 600)) << "the token arrived and the game opened";
     const EventPropertyOnScore& record = TemporaryData::eventPropertyOnScore;
     EXPECT_FALSE(record.tokenPlayEvent.empty());
-    EXPECT_EQ(record.eventStructure.eventID, "ev1");
+    EXPECT_EQ(record.eventStructure.eventID, cardEvent);
+    EXPECT_EQ(record.eventStructure.gameID, "game_catch");
     EXPECT_EQ(record.eventProperty.propertyId, "p1");
     EXPECT_EQ(record.ticketCostUsed.currencyType, CURRENCY::TG);
     EXPECT_EQ(record.ticketCostUsed.currencyCost, 1);

@@ -2,6 +2,7 @@
 
 #include "client/match/GamePoolUnit.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
+#include "client/models/DataCenter.hpp"
 #include "platform/audio/AudioRecorder.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -51,6 +52,24 @@ TEST_F(ChickenTapTable, ATapOnAnEnemyKillsItThroughTheDestroyerForItsPointsAndAC
     EXPECT_FLOAT_EQ(enemy->deathObj->position().x, Pool()->LaneX(1));
     EXPECT_EQ(DestroyersShown(), 0) << "one kill per tap: the chicken put the destroyer out";
     EXPECT_EQ(Sounds("sfx_chickenEnemy", "AudioSFX1"), 1);
+}
+
+TEST_F(ChickenTapTable, KilledEnemiesCountTowardTheMissionAndItsGoalEndsTheMatch) {
+    PlayerGameTaskProgress progress;
+    progress.gameId = kGameId;
+    progress.taskId = "t2";
+    progress.goal = QuestGoal{"COLLECT", "chickenKill", 2};
+    DataCenter::playerInfo.playerGameTakData.TaskProgress = progress;
+    PutEnemy(0, 1.0f);
+    PutEnemy(3, 1.0f);
+    Settle();
+    TapAt(Pool()->LaneX(0), 1.0f);
+    Settle();
+    EXPECT_EQ(DataCenter::playerInfo.playerGameTakData.TaskProgress->currentProgress, 1);
+    EXPECT_FALSE(GameManagerPVP::IsGameOver);
+    TapAt(Pool()->LaneX(3), 1.0f);
+    Settle();
+    EXPECT_TRUE(GameManagerPVP::IsGameOver) << "the second kill reached the goal";
 }
 
 TEST_F(ChickenTapTable, ATapOnNothingShowsTheDestroyerAndCostsNothing) {
