@@ -14,8 +14,7 @@ namespace {
 using CatchFromMenu = CatchMatchTest;
 
 TEST_F(CatchFromMenu, TheDemoEventOpensTheJewelCatchOnTheTitlesTuning) {
-    ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(PlayFromMenu("game_catch"));
+    ASSERT_TRUE(PayDemoTierFromMenu());
 
     LogCapture log;  // a refused tuning would be logged here
     ASSERT_TRUE(RunUntil([] { return Catch() != nullptr; }, 600)) << "the token arrived and the game opened";

@@ -46,6 +46,15 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
     return RunUntil([] { return Catch() && Catch()->gameState == GAME_STATE::ON_GAME; }, 1000);
 }
 
+bool CatchMatchTest::PayDemoTierFromMenu() {
+    return Boot() && SignIn("AB12CD") && EnterMenu() && PlayFromMenu(kGameId);
+}
+
+bool CatchMatchTest::Shown(const std::string& path) {
+    engine::GameObject* go = Find(path);
+    return go && go->activeInHierarchy();
+}
+
 void CatchMatchTest::ScriptDraws(int count, double value) {
     for (int i = 0; i < count; ++i) engine::Random::Script({value});
 }
