@@ -6,9 +6,10 @@
 
 namespace {
 
-// The demo road: the splash, sign-in as Budi (account id AB12CD), the demo
-// event's jewel-catch duel paid with a golden ticket, the match played by the
-// bot, its outcome, and back to the menu.
+// The demo road: the splash, sign-in as Budi (account id AB12CD), a demo
+// jewel-catch event's duel (its card found by name, as the home row is
+// shuffled) paid with a golden ticket, the match played by the bot, its
+// outcome, and back to the menu.
 constexpr std::string_view kDemo = R"(# zelto's demo: one jewel-catch duel, from the splash back to the menu.
 prompts yes
 scene scene_Login 120
@@ -16,9 +17,11 @@ click CanvasLogin/BtnOpenLogin 60
 click CanvasLogin/LoginMethods/BtnVorkaId
 type CanvasLogin/VorkaIdPanel/InputVorkaId AB12CD
 click CanvasLogin/VorkaIdPanel/BtnMasuk
+close-if CanvasAdsAgreement/Panel/BtnAgree 10
 click CanvasLogin/BtnEnterGame 30
 scene scene_Menu
-click-text CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow Jewel Catch
+close-if AdPlaceholder/BtnCloseAd 4
+click-text Jewel 30
 click CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PropertyList/Content/UnitProperty0/BtnPlay
 close-if CanvasDetailTurnament/Panel/BtnClose 2
 click CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PopupProperty/Panel/BtnGoldenTicket
@@ -54,7 +57,7 @@ constexpr Shape kShapes[] = {
     {"wait", 1, 2, 1},       {"scene", 1, 2, 1},  {"click", 1, 2, 1},      {"close-if", 1, 2, 1},
     {"type", 2, 99, -1},     {"drag", 5, 5, -1},  {"drag-screen", 4, 4, -1}, {"back", 0, 0, -1},
     {"sleep", 1, 1, 0},      {"print", 0, 99, -1}, {"prompts", 1, 1, -1},   {"play", 0, 1, 0},
-    {"outcome", 0, 1, 0},    {"screenshot", 1, 1, -1}, {"click-text", 2, 99, -1},
+    {"outcome", 0, 1, 0},    {"screenshot", 1, 1, -1}, {"click-text", 1, 2, 1},
 };
 
 } // namespace
@@ -91,12 +94,12 @@ std::optional<Script> Script::Parse(std::string_view text, const std::string& na
                 if (!ParseNumber(step.args[i])) return fail("'" + step.verb + "' takes screen coordinates, not '" + step.args[i] + "'");
         if (step.verb == "prompts" && step.args[0] != "yes" && step.args[0] != "no" && step.args[0] != "off")
             return fail("'prompts' takes yes, no or off");
-        // The free text: after the verb (print) or after the path (type, click-text), spaces kept.
+        // The free text: after the verb (print) or after the path (type), spaces kept.
         const size_t verbAt = raw.find(step.verb) + step.verb.size();
         if (step.verb == "print") {
             const size_t from = raw.find_first_not_of(" \t", verbAt);
             step.rest = from == std::string::npos ? "" : raw.substr(from);
-        } else if (step.verb == "type" || step.verb == "click-text") {
+        } else if (step.verb == "type") {
             const size_t pathAt = raw.find(step.args[0], verbAt) + step.args[0].size();
             const size_t from = raw.find_first_not_of(" \t", pathAt);
             step.rest = from == std::string::npos ? "" : raw.substr(from);

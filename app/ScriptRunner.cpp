@@ -170,7 +170,11 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
         // curtain, is waited for; a click that lands elsewhere is tried again.
         engine::GameObject* target = CurtainDown() ? nullptr : Shown(path);
         if (target && SteadyFor(target, 0.15)) {
-            if (verb == "close-if") Say("prompt \"" + OneLine(PromptText(target)) + "\" -> closed");
+            if (verb == "close-if") {
+                const auto* label = target->GetComponentInChildren<ui::Text>();
+                Say("prompt \"" + OneLine(PromptText(target)) + "\" -> " +
+                    (label && !label->text.empty() ? OneLine(label->text) : std::string("closed")));
+            }
             if (ui::EventSystem::Click(target)) return true;
             steadySince_ = -1.0;
         }
@@ -178,15 +182,13 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
         return timedOut(10, "waiting to click " + path);
     }
     if (verb == "click-text") {
-        // The menu shuffles its cards: one is found by what it reads.
-        engine::GameObject* root = CurtainDown() ? nullptr : Shown(path);
-        ui::Text* text = root ? ui::EventSystem::FindText(step.rest, root) : nullptr;
+        ui::Text* text = CurtainDown() ? nullptr : ui::EventSystem::FindText(path);
         engine::GameObject* target = text ? text->gameObject() : nullptr;
         if (target && SteadyFor(target, 0.15)) {
             if (ui::EventSystem::Click(target)) return true;
             steadySince_ = -1.0;
         }
-        return timedOut(30, "waiting to click \"" + step.rest + "\" under " + path);
+        return timedOut(10, "waiting to click a text with " + path);
     }
     if (verb == "type") {
         engine::GameObject* field = Shown(path);

@@ -1,13 +1,13 @@
 // A whole 60-second chicken match at 60 frames per second on the virtual
 // clock, with a scripted tapper: four taps a second on the lowest enemy
 // chicken, a tap on a boss whenever one is on screen, and now and then one
-// on an ally (which calls the giant chicken). The figures are MatchFrames'.
+// on an ally (which calls the giant chicken). The figures are MatchFrameMeter's.
 #include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "bench/MatchFrames.hpp"
+#include "bench/MatchFrameMeter.hpp"
 
 #include "client/games/chicken/ChickenAllyBehaviour.hpp"
 #include "client/games/chicken/ChickenBossBehaviour.hpp"
@@ -114,10 +114,8 @@ void BM_ChickenMatch(benchmark::State& state) {
             state.SkipWithError("the chicken match did not start");
             return;
         }
-        matchbench::MeasureMatch(state, {.warmUpFrames = ChickenMatch::kWarmUpFrames,
-                                         .play = [&match](int frame) { match.Play(frame); },
-                                         .frame = [&match] { match.Frame(); },
-                                         .pooled = Pooled});
+        bench::MeasureMatchFrames(state, 61 * 60, ChickenMatch::kWarmUpFrames, [&match](int frame) { match.Play(frame); },
+                                  [&match] { match.Frame(); }, Pooled);
     }
     state.SetLabel("budget 16.7 ms per frame at 60 fps");
 }

@@ -262,7 +262,7 @@ void GameManagerPVP::AbortMatch() {
     global->OpenLoadingScreen(CONSTANT_VARIABLE::MENU_SCENE, true);
 }
 
-void GameManagerPVP::RunStateMachine() {
+void GameManagerPVP::UpdateMatchState(float afterJackpotHold) {
     if (PauseManager::isPaused) return;
     GameScoreManagerPVP* score = GameScoreManagerPVP::Instance.Get();
     switch (gameState) {
@@ -274,7 +274,7 @@ void GameManagerPVP::RunStateMachine() {
         }
         PlayStep(false);
         if (score && score->OnJackpotMode) {
-            OnJackpotStart();
+            OnJackpotEnter();
             gameState = GAME_STATE::JACKPOT;
         }
         break;
@@ -287,7 +287,8 @@ void GameManagerPVP::RunStateMachine() {
         } else {
             if (score) score->DisableJackpotUI();
             gameState = GAME_STATE::IDDLE;
-            StartCoroutine(AfterJackpot());
+            OnJackpotExit();
+            StartCoroutine(HoldAfterJackpot(afterJackpotHold));
         }
         break;
     case GAME_STATE::GAME_OVER: StartCoroutine(EndGameEvent()); break;
@@ -295,7 +296,7 @@ void GameManagerPVP::RunStateMachine() {
     }
 }
 
-engine::Routine GameManagerPVP::AfterJackpot() {
+engine::Routine GameManagerPVP::HoldAfterJackpot(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
     gameState = GAME_STATE::ON_GAME;
-    co_return;
 }

@@ -13,8 +13,6 @@
 //     jackpot logic; once it is off, DisableJackpotUI, IDDLE and the game's
 //     after-jackpot routine, which returns to ON_GAME;
 //   - GAME_OVER: StartCoroutine(EndGameEvent()); its first step sets IDDLE.
-// RunStateMachine is that contract for a game whose play logic is PlayStep
-// (with the difficulty step in it), called from the game's Update.
 // Overrides of EnumInitialGame run the base routine to its end
 // (co_await GameManagerPVP::EnumInitialGame()), then SetTimeDuration and
 // ON_GAME. Overrides of EndGameEvent clean up, then co_await the base.
@@ -90,14 +88,15 @@ public:
     bool isAborted() const { return aborted_; }
 
 protected:
-    /// One frame of the contract above: PlayStep in ON_GAME and JACKPOT,
-    /// OnJackpotStart as JACKPOT begins, the AfterJackpot routine once it ends.
-    void RunStateMachine();
-    /// The game's play logic of one frame; `jackpot` while JACKPOT runs.
+    /// One frame of the per-frame contract above, for games whose play fits
+    /// it: PlayStep(false) in ON_GAME, OnJackpotEnter and JACKPOT once the
+    /// jackpot is on, PlayStep(true) while it lasts; after it, DisableJackpotUI,
+    /// IDDLE, OnJackpotExit and ON_GAME again `afterJackpotHold` game seconds later.
+    void UpdateMatchState(float afterJackpotHold);
+    /// The game's play in a frame of ON_GAME or (`jackpot`) JACKPOT.
     virtual void PlayStep(bool jackpot) {}
-    virtual void OnJackpotStart() {}
-    /// Started in IDDLE after a jackpot; ends by setting ON_GAME (at once here).
-    virtual engine::Routine AfterJackpot();
+    virtual void OnJackpotEnter() {}
+    virtual void OnJackpotExit() {}
 
     engine::Handle<GameTaskTriggerEventTimer> _taskTrigger;
     engine::Handle<engine::GameObject> _objPause;
@@ -114,6 +113,7 @@ private:
     void ShowTimer();
     void SetNoticePanel(bool visible);
     void ShowResult(engine::GameObject* screen);
+    engine::Routine HoldAfterJackpot(float seconds);
     bool aborted_ = false;
     bool inBackground_ = false;  // a return counts only after a leave it saw
 };

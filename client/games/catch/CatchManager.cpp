@@ -44,16 +44,14 @@ void CatchManager::PlayStep(bool jackpot) {
         settings->difficultManager->UpdateTimer();
 }
 
-void CatchManager::Update() { RunStateMachine(); }
+void CatchManager::Update() { UpdateMatchState(kAfterJackpotHold); }
 
-void CatchManager::OnJackpotStart() {
+void CatchManager::OnJackpotEnter() {
     if (objRain) objRain->SetActive(false);
 }
 
-engine::Routine CatchManager::AfterJackpot() {
+void CatchManager::OnJackpotExit() {
     if (objRain) objRain->SetActive(true);
-    co_await engine::WaitForSeconds(kAfterJackpotHold);
-    gameState = GAME_STATE::ON_GAME;
 }
 
 engine::Routine CatchManager::EnumInitialGame() {

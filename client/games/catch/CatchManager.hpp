@@ -35,9 +35,11 @@ public:
     const std::array<float, kLanes>& xSpawnPos() const { return _xSpawnPos; }
 
 protected:
+    /// The spawn steps and the difficulty step.
     void PlayStep(bool jackpot) override;
-    void OnJackpotStart() override;
-    engine::Routine AfterJackpot() override;
+    /// The rain stops for the jackpot and comes back after it.
+    void OnJackpotEnter() override;
+    void OnJackpotExit() override;
 
 private:
     void MeasureSpawnArea();

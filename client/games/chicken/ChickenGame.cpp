@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/brand/BrandTemplates.hpp"
 #include "client/games/chicken/ChickenGameManager.hpp"
 #include "client/games/chicken/ChickenGamePool.hpp"
 #include "client/games/chicken/ChickenGameSingleton.hpp"
@@ -91,6 +92,7 @@ void BuildChickenGame() {
 void RegisterChickenGame() {
     RegisterChickenTemplates();
     content::SceneCatalog::Main().RegisterScene(kChickenGameScene, BuildChickenGame);
+    brand::RegisterGameBrandTemplate(kChickenGameScene);
     // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
     content::ContentCatalog::Main().RegisterDataAsset("iconGame_ChickenTap", content::SpriteRef{"iconGame_ChickenTap"});
 }

@@ -33,12 +33,7 @@ void ChickenGameManager::PlayStep(bool) {
     settings->updateChicken.Invoke();
 }
 
-void ChickenGameManager::Update() { RunStateMachine(); }
-
-engine::Routine ChickenGameManager::AfterJackpot() {
-    co_await engine::WaitForSeconds(kAfterJackpotHold);
-    gameState = GAME_STATE::ON_GAME;
-}
+void ChickenGameManager::Update() { UpdateMatchState(kAfterJackpotHold); }
 
 void ChickenGameManager::SpawnDetector() {
     if (!_theCam) return;

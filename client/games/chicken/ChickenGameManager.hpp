@@ -43,10 +43,8 @@ public:
 
 protected:
     void PlayStep(bool jackpot) override;
-    engine::Routine AfterJackpot() override;
 
 private:
-
     int _tCount = 0;
     int _idxTouch = 0;
     engine::Vector2 _spawnPos{};

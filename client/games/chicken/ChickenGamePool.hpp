@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/assets/MatchIdentity.hpp"
-#include "client/match/PoolQueue.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "client/games/chicken/ChickenDefaultTuning.hpp"
 #include "client/games/chicken/ChickenGameAttributJson.hpp"
 #include "client/games/chicken/ChickenGamePool.hpp"
@@ -45,19 +43,7 @@ void ChickenGameSingleton::Start() {
 }
 
 ChickenGameAttribut ChickenGameSingleton::LoadTuning(const std::string& gameId) {
-    static const Json kNoEntry = Json::object();
-    const auto entry = DataCenter::gameDatabase.find(gameId);
-    const Json& gameEntry = entry != DataCenter::gameDatabase.end() ? entry->second : kNoEntry;
-    const Json defaultEntry = Json::parse(ChickenDefaultTuningText(), nullptr, false);
-
-    ChickenGameAttribut tuning;
-    if (ReadGameTuning(gameEntry, "chickenGameAttribut", defaultEntry, tuning) != TuningSource::GameEntry)
-        engine::Log::Error(fmt::format("Chicken game: the tuning of game \"{}\" is refused; the match runs on the default tuning",
-                                       gameId));
-    if (tuning.difficultLevelParam.size() < kLevels && !tuning.difficultLevelParam.empty())
-        engine::Log::Warning(fmt::format("Chicken game: difficultLevelParam has {} of {} levels; the last one serves the rest",
-                                         tuning.difficultLevelParam.size(), kLevels));
-    return tuning;
+    return LoadGameTuning<ChickenGameAttribut>(gameId, "chickenGameAttribut", ChickenDefaultTuningText(), "Chicken game");
 }
 
 void ChickenGameSingleton::OnChangeDifficult() {

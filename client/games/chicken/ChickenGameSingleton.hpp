@@ -21,7 +21,6 @@ class ChickenGameSingleton : public GameSingletonManager {
 public:
     static constexpr int executionOrder = -20;
     static constexpr const char* ANIM_GEMPA = "gempaAnim";
-    static constexpr int kLevels = 6;
 
     enum class CHICKEN_STATE { WALK = 0, MOVE = 1 };
 

@@ -7,6 +7,7 @@
 
 #include "client/ads/AppLovinInterstitialManager.hpp"
 #include "client/ads/AppLovinManager.hpp"
+#include "platform/services/AdMediation.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/match/MatchResultGameTask.hpp"
 #include "client/match/MatchResultPractice.hpp"
@@ -198,6 +199,9 @@ TEST_P(PracticeInterstitialTest, ThePracticeInterstitialFollowsItsSwitchAndTheTh
     EXPECT_EQ(counter, 1) << "raised by this first result of the run";
     RunFor(2.5);
     EXPECT_EQ(Ads()->RequestCount(InterstitialRequestKind::Show, AdsIntersitialPlacement::PostGame), c.shows);
+    EXPECT_EQ(services::AdMediation::DefaultInstance().CallCount(services::AdCallKind::ShowInterstitial, "zelto-inter-postgame"),
+              c.shows)
+        << "shown on the default ad layer";
     EXPECT_EQ(TemporaryData::AdsIntersitialCounter, counter) << "raised once, at the start";
 }
 
@@ -239,7 +243,8 @@ TEST_F(PracticeMissionResultTest, AFinishedTaskIsRecordedClaimedAndGrantedWhenIt
     // The list: t1 cleared, t2 offered next and played.
     const std::string list = At("ContentTaskParent/TaskList/Content/");
     EXPECT_EQ(TextOf(list + "UnitGameTaskCategory/TxtTitle"), "Misi Kategori");
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/2");
+    // Of every game's tasks: two of the jewel catch, three of the minion game.
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/5");
     EXPECT_EQ(Mission()->currentTaskId(), "t2");
     EXPECT_EQ(Mission()->currentGoal().itemID, "score");
     ASSERT_TRUE(Click(At("GameTaskAds/BtnPlay")));
@@ -299,7 +304,7 @@ TEST_F(PracticeMissionResultTest, OnceTheCategoryIsClearedThePlayButtonIsNotUsab
     EXPECT_TRUE(Mission()) << "nothing to play: the screen stays";
     EXPECT_FALSE(Shown(At("ContentTaskParent/TaskList/Content/UnitGameTaskCategory/Clear")))
         << "cleared, but its category reward is not claimed yet";
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/2");
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/5");
 }
 
 TEST_F(PracticeMissionResultTest, TheForcedCampaignGateHoldsThePlayButtonUntilAnAdIsReady) {
@@ -316,6 +321,11 @@ TEST_F(PracticeMissionResultTest, TheForcedCampaignGateHoldsThePlayButtonUntilAn
     Frames(5);
     EXPECT_TRUE(Mission()) << "the match is not started";
     EXPECT_EQ(DataCenter::playerInfo.playerGameTakData.TaskProgress->taskId, "t2");
+    // On the default ad layer the Campaign ad arrives and opens the gate.
+    ASSERT_TRUE(RunUntil([this] { return Shown(At("GameTaskAds/BtnPlay")); }, 120));
+    EXPECT_FALSE(Shown(At("GameTaskAds/WaitAds")));
+    Mission()->BtnAction_Play();
+    EXPECT_TRUE(RunUntil([] { return !Mission() && Manager() != nullptr; }, 600)) << "the next mission match starts";
 }
 
 TEST_F(PracticeMissionResultTest, PlayWaitsForTheTaskListToOfferATask) {

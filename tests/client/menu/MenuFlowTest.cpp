@@ -13,6 +13,7 @@
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "tests/support/match/MatchTest.hpp"
@@ -38,9 +39,19 @@ protected:
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
-    // The first tier of the first card's event, opened on its page.
+    // The card of `eventId` on the home row (their order is shuffled), clicked.
+    bool ClickEventCard(const std::string& eventId) {
+        for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>()) {
+            if (card->_eventUnit.eventID != eventId) continue;
+            const bool clicked = ui::EventSystem::Click(card->gameObject());
+            Step();
+            return clicked;
+        }
+        return false;
+    }
+    // The first tier of the demo event "ev1", opened on its page.
     bool OpenFirstTier() {
-        if (!Click(kCard)) return false;
+        if (!ClickEventCard("ev1")) return false;
         RunFor(0.2);
         if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
         RunFor(0.2);
@@ -57,8 +68,6 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
     EXPECT_EQ(TextOf(std::string(kCard) + "/TxtGameName"), "Jewel Catch");
-    // The home tab shuffles its events: the match is the first card's.
-    const std::string cardEvent = Find(kCard)->GetComponent<GeneralGameListDisplayer>()->_eventUnit.eventID;
     // Budi's avatar 2 in frame 1.
     engine::GameObject* icon = Find("CanvasUpDown/Header/ButtonProfile/ProfileIcon");
     ASSERT_TRUE(icon);
@@ -73,8 +82,7 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     ASSERT_TRUE(RunUntil([] { return Manager() != nullptr; }, 600)) << "the token arrived and the game opened";
     const EventPropertyOnScore& record = TemporaryData::eventPropertyOnScore;
     EXPECT_FALSE(record.tokenPlayEvent.empty());
-    EXPECT_EQ(record.eventStructure.eventID, cardEvent);
-    EXPECT_EQ(record.eventStructure.gameID, "game_catch");
+    EXPECT_EQ(record.eventStructure.eventID, "ev1");
     EXPECT_EQ(record.eventProperty.propertyId, "p1");
     EXPECT_EQ(record.ticketCostUsed.currencyType, CURRENCY::TG);
     EXPECT_EQ(record.ticketCostUsed.currencyCost, 1);

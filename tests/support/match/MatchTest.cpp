@@ -62,22 +62,19 @@ bool MatchTest::EnterMatch(MODE_EVENT mode, const std::string& propertyType, boo
     return RunUntil([] { return engine::GameObject::FindObjectOfType<GameManagerPVP>() != nullptr; }, 500);
 }
 
-bool MatchTest::PlayFromMenu(const std::string& gameId) {
+bool MatchTest::PayFirstTierFromMenu(const std::string& gameId) {
     constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
-    auto shown = [](const std::string& path) {
+    const auto shown = [](const std::string& path) {
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     };
-    // The home tab shuffles its events: find the game's card.
     GeneralGameListDisplayer* card = nullptr;
-    if (!RunUntil([&] {
-            for (auto* c : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
-                if (c->_eventUnit.gameID == gameId && c->gameObject()->activeInHierarchy()) card = c;
-            return card != nullptr;
-        }, 200))
-        return false;
-    if (!ui::EventSystem::Click(card->gameObject())) return false;
-    Step();
+    const auto findCard = [&] {
+        for (GeneralGameListDisplayer* each : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+            if (each->_eventUnit.gameID == gameId && each->gameObject()->activeInHierarchy()) card = each;
+        return card != nullptr;
+    };
+    if (!RunUntil(findCard, 200) || !ui::EventSystem::Click(card->gameObject())) return false;
     RunFor(0.2);
     if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
     RunFor(0.2);

@@ -47,7 +47,7 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
 }
 
 bool CatchMatchTest::PayDemoTierFromMenu() {
-    return Boot() && SignIn("AB12CD") && EnterMenu() && PlayFromMenu(kGameId);
+    return Boot() && SignIn("AB12CD") && EnterMenu() && PayFirstTierFromMenu(kGameId);
 }
 
 bool CatchMatchTest::Shown(const std::string& path) {

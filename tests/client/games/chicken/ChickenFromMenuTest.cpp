@@ -14,7 +14,7 @@ using ChickenFromMenu = ChickenMatchTest;
 
 TEST_F(ChickenFromMenu, TheDemoEventOpensTheChickenGameOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(PlayFromMenu("game_chicken"));
+    ASSERT_TRUE(PayFirstTierFromMenu("game_chicken"));
 
     LogCapture log;  // a refused tuning or a broken sprite set would be logged here
     ASSERT_TRUE(RunUntil([] { return Chicken() != nullptr; }, 600)) << "the token arrived and the game opened";

@@ -13,6 +13,7 @@
 #include "platform/backend/local/LocalBackendContent.hpp"
 #include "tests/client/games/chicken/ChickenMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/match/RefusedTunings.hpp"
 
 namespace testing_support {
 namespace {
@@ -41,16 +42,7 @@ TEST(ChickenTuningContent, TheDemoTitleAndTheDefaultHoldSixLevelsAndOneEntryPerE
 }
 
 TEST_F(ChickenTuning, AMissingOrBrokenRecordIsRefusedOnceAndTheDefaultServes) {
-    struct Case {
-        const char* name;
-        Json record;  // null: the member is left out
-    };
-    Json unconvertible = DefaultTuning();
-    unconvertible["bossHealth"] = "banyak";
-    Json noLevels = DefaultTuning();
-    noLevels["difficultLevelParam"] = Json::array();
-    for (const Case& c : {Case{"absent", nullptr}, Case{"unconvertible", unconvertible}, Case{"no levels", noLevels},
-                          Case{"not an object", Json::array({1, 2})}}) {
+    for (const RefusedTuning& c : RefusedTunings(DefaultTuning(), "bossHealth")) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         Install(c.record);

@@ -1,13 +1,11 @@
 #pragma once
-// What the whole-match benchmarks share: play a match frame by frame to its
-// end and put the figures on the benchmark's counters - the cost of a frame
+// What the whole-match benchmarks measure, in one place: the cost of a frame
 // of play (median and 99th percentile, against the 16.7 ms budget) and the
 // heap allocations per steady frame (operator new, counted by the replaced
-// one): after the warm-up, leaving out the frames in which a pool grew by an
-// object, which are counted on their own.
+// one): after the warm-up, and leaving out the frames in which a pool ran dry
+// and grew by an object, which are counted on their own.
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -16,36 +14,32 @@
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "tests/support/allocations/AllocationCounter.hpp"
 
-namespace matchbench {
+namespace bench {
 
-struct MatchFrames {
-    int warmUpFrames = 5 * 60;
-    int maxFrames = 61 * 60;
-    std::function<void(int frame)> play;  // the scripted player, before each frame
-    std::function<void()> frame;          // one frame of the match
-    std::function<int()> pooled;          // objects the game's pools have made so far
-};
-
-inline void MeasureMatch(benchmark::State& state, const MatchFrames& match) {
+/// Plays up to `maxFrames` frames or to the match's end: `play(frame)` (the
+/// scripted player, not measured) before each `step()` (the measured frame);
+/// `pooled()` counts the objects the game's pools have made so far.
+template <class Play, class Step, class Pooled>
+void MeasureMatchFrames(benchmark::State& state, int maxFrames, int warmUpFrames, Play play, Step step, Pooled pooled) {
     using testing_support::AllocationCounter;
     std::vector<double> micros;
-    micros.reserve(static_cast<size_t>(match.maxFrames));
+    micros.reserve(static_cast<size_t>(maxFrames));
     long allocations = 0, framesCounted = 0, framesWithAllocations = 0;
     long growthAllocations = 0, growthFrames = 0;
     int frame = 0;
-    for (; frame < match.maxFrames; ++frame) {
+    for (; frame < maxFrames; ++frame) {
         if (GameManagerPVP::IsGameOver) break;
-        match.play(frame);
-        const bool counted = frame >= match.warmUpFrames;
-        const int pooledBefore = match.pooled();
+        play(frame);
+        const bool counted = frame >= warmUpFrames;
+        const int pooledBefore = pooled();
         if (counted) AllocationCounter::Start();
         const auto start = std::chrono::steady_clock::now();
-        match.frame();
+        step();
         const auto end = std::chrono::steady_clock::now();
         if (!counted) continue;
         const long made = AllocationCounter::Stop();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        if (match.pooled() != pooledBefore) {  // a pool grew: not a steady frame
+        if (pooled() != pooledBefore) { // a pool grew: not a steady frame
             growthAllocations += made;
             ++growthFrames;
             continue;
@@ -66,7 +60,7 @@ inline void MeasureMatch(benchmark::State& state, const MatchFrames& match) {
     state.counters["allocs_growing_pools"] = static_cast<double>(growthAllocations);
     state.counters["frames_played"] = static_cast<double>(frame);
     state.counters["score"] = GameScoreManagerPVP::Instance ? GameScoreManagerPVP::Instance->CurrentScore.Get() : 0;
-    state.counters["objects_pooled"] = match.pooled();
+    state.counters["objects_pooled"] = pooled();
 }
 
-} // namespace matchbench
+} // namespace bench
