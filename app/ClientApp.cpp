@@ -38,6 +38,8 @@
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/games/blockpuzzle/BlockPuzzleGame.hpp"
 #include "client/games/catch/CatchGame.hpp"
+#include "client/games/chicken/ChickenGame.hpp"
+#include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
@@ -236,6 +238,8 @@ void StartGame() {
     RegisterMenuContent();
     RegisterCatchGame();
     RegisterBlockPuzzleGame();
+    RegisterChickenGame();
+    RegisterFlyingBirdGame();
     RegisterMinionGame();
     InstallHttpImageFetcher();
     StartClient();
@@ -330,6 +334,8 @@ void ResetForTests() {
     ResetMatchStateForTests();
     ResetCatchGameForTests();
     ResetBlockPuzzleGameForTests();
+    ResetChickenGameForTests();
+    ResetFlyingBirdGameForTests();
     ResetMinionGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;

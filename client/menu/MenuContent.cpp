@@ -43,6 +43,8 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
     assets.RegisterDataAsset("ev_blockpuzzle", GeneralEventContent{.iconGameList = {"iconGame_BlockPuzzle"},
                                                                   .bannerGameDetail = {"bannerGame_BlockPuzzle"}});
+    assets.RegisterDataAsset("ev_chicken", GeneralEventContent{.iconGameList = {"iconGame_ChickenTap"},
+                                                               .bannerGameDetail = {"bannerGame_ChickenTap"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
     for (int code = 0; code <= 6; ++code) {

@@ -1,15 +1,14 @@
-#include "client/games/catch/CatchCameraShake.hpp"
+#include "client/match/CameraShakeAnimation.hpp"
 
 #include <cmath>
 
-#include "client/games/catch/CatchGameSingleton.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/render/Animation.hpp"
 
-void CatchCameraShake::Start() { _rest = transform()->localPosition; }
+void CameraShakeAnimation::Start() { _rest = transform()->localPosition; }
 
-void CatchCameraShake::LateUpdate() {
-    const bool playing = shake && shake->enabled() && shake->IsPlaying(CatchGameSingleton::ANIM_SHAKE);
+void CameraShakeAnimation::LateUpdate() {
+    const bool playing = shake && shake->enabled() && shake->IsPlaying(clip);
     if (playing) {
         const float t = shake->time();
         const float fade = 1.0f - shake->normalizedTime();
