@@ -5,12 +5,11 @@
 // steady frame (operator new, counted by the replaced one): after the warm-up,
 // and leaving out the frames in which a pool ran dry and grew by an object,
 // which are counted on their own.
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/MatchFrameStats.hpp"
 #include "client/games/catch/CatchDefaultTuning.hpp"
 #include "client/games/catch/CatchGame.hpp"
 #include "client/games/catch/CatchGamePool.hpp"
@@ -24,12 +23,9 @@
 #include "platform/engine/Random.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "tests/app/CatchPlayer.hpp"
-#include "tests/support/allocations/AllocationCounter.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 namespace {
-
-using testing_support::AllocationCounter;
 
 // The match harness of the tests, driven by hand.
 class JewelMatch : public testing_support::MatchTest {
@@ -80,42 +76,18 @@ void BM_JewelCatchMatch(benchmark::State& state) {
             state.SkipWithError("the jewel-catch match did not start");
             return;
         }
-        std::vector<double> micros;
-        micros.reserve(61 * 60);
-        long allocations = 0, framesCounted = 0, framesWithAllocations = 0;
-        long growthAllocations = 0, growthFrames = 0;
+        MatchFrameStats stats;
         int frame = 0;
         for (; frame < 61 * 60; ++frame) {
             if (GameManagerPVP::IsGameOver) break;
             match.Play(frame);
-            const bool counted = frame >= JewelMatch::kWarmUpFrames;
-            const int pooledBefore = Pooled();
-            if (counted) AllocationCounter::Start();
-            const auto start = std::chrono::steady_clock::now();
-            match.Frame();
-            const auto end = std::chrono::steady_clock::now();
-            if (!counted) continue;
-            const long made = AllocationCounter::Stop();
-            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-            if (Pooled() != pooledBefore) { // a new jewel or cloud: not a steady frame
-                growthAllocations += made;
-                ++growthFrames;
+            if (frame < JewelMatch::kWarmUpFrames) {
+                match.Frame();
                 continue;
             }
-            allocations += made;
-            framesWithAllocations += made > 0 ? 1 : 0;
-            ++framesCounted;
+            stats.Measure([&match] { match.Frame(); }, Pooled);
         }
-        std::sort(micros.begin(), micros.end());
-        const double median = micros.empty() ? 0 : micros[micros.size() / 2];
-        const double p99 = micros.empty() ? 0 : micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-        state.counters["median_us"] = median;
-        state.counters["p99_us"] = p99;
-        state.counters["budget_pct_p99"] = p99 / 16667.0 * 100.0;
-        state.counters["allocs_per_frame"] = framesCounted ? static_cast<double>(allocations) / static_cast<double>(framesCounted) : 0;
-        state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations);
-        state.counters["frames_growing_pools"] = static_cast<double>(growthFrames);
-        state.counters["allocs_growing_pools"] = static_cast<double>(growthAllocations);
+        stats.Report(state);
         state.counters["frames_played"] = static_cast<double>(frame);
         state.counters["score"] = GameScoreManagerPVP::Instance ? GameScoreManagerPVP::Instance->CurrentScore.Get() : 0;
         state.counters["objects_pooled"] = Pooled();

@@ -4,7 +4,6 @@
 // the signed-in player, profile assets, the server clock and the mission
 // tables; and the shared text formatters. Value records are replaced whole by
 // each parse; a failed parse leaves the previous value.
-#include <deque>
 #include <map>
 #include <optional>
 #include <queue>
@@ -48,6 +47,7 @@
 #include "platform/engine/DateTime.hpp"
 #include "platform/engine/Json.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/RingBuffer.hpp"
 
 class GamePoolUnit;  // an in-match effect component of the match framework
 
@@ -61,7 +61,7 @@ public:
     static std::optional<Catalog> catalogSlotMachine;
     static std::optional<Catalog> catalogRoulette;
     static std::optional<Catalog> catalogMiscItem;
-    static std::map<int, std::queue<engine::Handle<GamePoolUnit>, std::deque<engine::Handle<GamePoolUnit>>>> gamePoolObject;
+    static std::map<int, std::queue<engine::Handle<GamePoolUnit>, engine::RingBuffer<engine::Handle<GamePoolUnit>>>> gamePoolObject;
     static BrandPlacementList newBrandPlacements;
     static ShopDatabase shopData;
     static SurveyList surveyList;

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "client/models/DataCenter.hpp"
 #include "platform/engine/JsonRecord.hpp"
 #include "platform/engine/Log.hpp"
 
@@ -48,4 +49,26 @@ TuningSource ReadGameTuning(const Json& gameEntry, std::string_view key, const J
     if (gametuning::TryRead(defaultEntry, key, out, why)) return TuningSource::Default;
     engine::Log::Error(fmt::format("Default game tuning \"{}\" {}", key, why));
     return TuningSource::None;
+}
+
+/// A match's tuning: record `key` of game `gameId`'s entry in the game
+/// database, else of the shipped default entry `defaultText`, as ruled: a
+/// refused record is logged once as an error, a list of fewer than `levels`
+/// levels once as a warning (its last entry serves the levels beyond). Every
+/// line starts with the game's `label`.
+template <class T>
+T LoadMatchTuning(const std::string& gameId, std::string_view key, std::string_view defaultText, std::string_view label,
+                  size_t levels = 6) {
+    static const Json kNoEntry = Json::object();
+    const auto entry = DataCenter::gameDatabase.find(gameId);
+    const Json& gameEntry = entry != DataCenter::gameDatabase.end() ? entry->second : kNoEntry;
+    const Json defaultEntry = Json::parse(defaultText, nullptr, false);
+    T tuning;
+    if (ReadGameTuning(gameEntry, key, defaultEntry, tuning) != TuningSource::GameEntry)
+        engine::Log::Error(fmt::format("{}: the tuning of game \"{}\" is refused; the match runs on the default tuning", label,
+                                       gameId));
+    if (tuning.difficultLevelParam.size() < levels && !tuning.difficultLevelParam.empty())
+        engine::Log::Warning(fmt::format("{}: difficultLevelParam has {} of {} levels; the last one serves the rest", label,
+                                         tuning.difficultLevelParam.size(), levels));
+    return tuning;
 }

@@ -1,39 +1,25 @@
 #pragma once
-// A first-in first-out queue on a ring of slots: unlike std::deque, taking
-// and returning objects in steady play never touches the heap; it grows
-// (doubling) only when it holds more than ever before.
+// A first-in first-out queue of idle objects on the engine's ring of slots:
+// taking and returning objects in steady play never touches the heap.
 #include <cstddef>
 #include <utility>
-#include <vector>
+
+#include "platform/engine/RingBuffer.hpp"
 
 template <class T>
 class PoolQueue {
 public:
-    bool empty() const { return count_ == 0; }
-    size_t size() const { return count_; }
+    bool empty() const { return slots_.empty(); }
+    size_t size() const { return slots_.size(); }
 
-    void push(T value) {
-        if (count_ == slots_.size()) Grow();
-        slots_[(head_ + count_) % slots_.size()] = std::move(value);
-        ++count_;
-    }
+    void push(T value) { slots_.push_back(std::move(value)); }
     /// The oldest entry, taken out; call only when not empty.
     T pop() {
-        T value = std::move(slots_[head_]);
-        slots_[head_] = T{};
-        head_ = (head_ + 1) % slots_.size();
-        --count_;
+        T value = std::move(slots_.front());
+        slots_.pop_front();
         return value;
     }
 
 private:
-    void Grow() {
-        std::vector<T> grown(slots_.empty() ? 4 : slots_.size() * 2);
-        for (size_t i = 0; i < count_; ++i) grown[i] = std::move(slots_[(head_ + i) % slots_.size()]);
-        slots_ = std::move(grown);
-        head_ = 0;
-    }
-    std::vector<T> slots_;
-    size_t head_ = 0;
-    size_t count_ = 0;
+    engine::RingBuffer<T> slots_;
 };

@@ -37,9 +37,9 @@ protected:
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
-    // The first tier of the first card's event, opened on its page.
+    // The first tier of ev1, opened on its page.
     bool OpenFirstTier() {
-        if (!Click(kCard)) return false;
+        if (!ClickEventCard("ev1")) return false;
         RunFor(0.2);
         if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
         RunFor(0.2);
@@ -55,7 +55,7 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    EXPECT_EQ(TextOf(std::string(kCard) + "/TxtGameName"), "Jewel Catch");
+    EXPECT_EQ(EventCardGameName("ev1"), "Jewel Catch");
     // Budi's avatar 2 in frame 1.
     engine::GameObject* icon = Find("CanvasUpDown/Header/ButtonProfile/ProfileIcon");
     ASSERT_TRUE(icon);
@@ -98,7 +98,7 @@ TEST_F(MenuFlowTest, TooFewTicketsOfferTheSlotMachine) {
 TEST_F(MenuFlowTest, APracticeRoundStartsWithoutTicketAndToken) {
     ASSERT_TRUE(EnterMenuAs("AB12CD"));
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    ASSERT_TRUE(Click(kCard));
+    ASSERT_TRUE(ClickEventCard("ev1"));
     RunFor(0.2);
     localBackend()->ClearRequests();
     ASSERT_TRUE(Click(std::string(kPage) + "/BtnPractice"));

@@ -8,6 +8,7 @@
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/match/MatchResultManager.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/models/AddressLocationGame.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -16,6 +17,8 @@
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace testing_support {
 
@@ -79,5 +82,36 @@ GameScoreManagerPVP* MatchTest::Score() { return GameScoreManagerPVP::Instance.G
 GlobalScriptScene* MatchTest::Global() { return GlobalScriptScene::Instance.Get(); }
 
 std::string MatchTest::Scene() { return engine::SceneManager::GetActiveScene().name; }
+
+engine::GameObject* MatchTest::EventCard(const std::string& eventId) {
+    for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+        if (card->_eventUnit.eventID == eventId && card->gameObject()->activeInHierarchy()) return card->gameObject();
+    return nullptr;
+}
+
+std::string MatchTest::EventCardGameName(const std::string& eventId) {
+    engine::GameObject* card = EventCard(eventId);
+    auto* displayer = card ? card->GetComponent<GeneralGameListDisplayer>() : nullptr;
+    return displayer && displayer->txtGameName ? displayer->txtGameName->text : std::string();
+}
+
+bool MatchTest::ClickEventCard(const std::string& eventId) {
+    engine::GameObject* card = EventCard(eventId);
+    if (!card || !ui::EventSystem::Click(card)) return false;
+    Step();
+    return true;
+}
+
+bool MatchTest::PayFirstTierWithGoldenTicket(const std::string& eventId) {
+    constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
+    if (!ClickEventCard(eventId)) return false;
+    RunFor(0.2);
+    if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
+    RunFor(0.2);
+    if (engine::GameObject* rules = Find("CanvasDetailTurnament"); rules && rules->activeInHierarchy())
+        if (!Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
+    Step();
+    return Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket");
+}
 
 } // namespace testing_support

@@ -55,6 +55,15 @@ protected:
     static MatchResultManager* ResultScreen();
     static GlobalScriptScene* Global();
     static std::string Scene();
+    /// The menu home row's card of `eventId` (the row is shuffled on each visit); null when not shown.
+    static engine::GameObject* EventCard(const std::string& eventId);
+    /// The game name that card shows; empty without the card.
+    static std::string EventCardGameName(const std::string& eventId);
+    /// Clicks that card through the event system, then runs a frame.
+    bool ClickEventCard(const std::string& eventId);
+    /// From the menu's home row: the event's page, its first tier, the
+    /// tournament rules closed when they show, paid with a golden ticket.
+    bool PayFirstTierWithGoldenTicket(const std::string& eventId);
 };
 
 } // namespace testing_support

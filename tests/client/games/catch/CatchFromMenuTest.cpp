@@ -12,7 +12,6 @@ namespace testing_support {
 namespace {
 
 constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
-constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
 
 class CatchFromMenu : public CatchMatchTest {
 protected:
@@ -25,15 +24,7 @@ protected:
 TEST_F(CatchFromMenu, TheDemoEventOpensTheJewelCatchOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    ASSERT_TRUE(Click(kCard));
-    RunFor(0.2);
-    ASSERT_TRUE(Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay"));
-    RunFor(0.2);
-    if (Shown("CanvasDetailTurnament")) {
-        ASSERT_TRUE(Click("CanvasDetailTurnament/Panel/BtnClose"));
-    }
-    Step();
-    ASSERT_TRUE(Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket"));
+    ASSERT_TRUE(PayFirstTierWithGoldenTicket("ev1"));
 
     LogCapture log;  // a refused tuning would be logged here
     ASSERT_TRUE(RunUntil([] { return Catch() != nullptr; }, 600)) << "the token arrived and the game opened";
