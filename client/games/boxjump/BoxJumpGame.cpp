@@ -102,7 +102,7 @@ Transform* BuildBackdrop() {
 
     GameObject* base = GameObject::Create("BaseBuilding");
     base->transform()->localPosition = {0.0f, -0.9f, 0.0f};
-    render::AddSpriteRenderer(base, {.sprite = "bj_building0", .color = Color::FromBytes(70, 80, 120), .size = {5.0f, 10.2f},
+    render::AddSpriteRenderer(base, {.sprite = "bj_building0", .color = Color::FromBytes(235, 240, 255, 70), .size = {5.0f, 10.2f},
                                      .sortingOrder = kOrderBuilding});
     GameObject* billboard = Child("Billboard", base->transform(), {1.2f, 2.0f, 0.0f});
     render::AddSpriteRenderer(billboard, {.sprite = "bj_billboard", .color = Color::FromBytes(240, 240, 240), .size = {2.0f, 1.2f},

@@ -164,7 +164,7 @@ engine::Prefab TNTTemplate() {
 engine::Prefab BuildingTemplate() {
     return engine::Prefab(KEY_BUILDING, [](Transform* parent) {
         GameObject* building = GameObject::Create("Building", parent, false);
-        auto* art = render::AddSpriteRenderer(building, {.color = Color::FromBytes(70, 80, 120), .size = {5.0f, 10.2f},
+        auto* art = render::AddSpriteRenderer(building, {.color = Color::FromBytes(235, 240, 255, 70), .size = {5.0f, 10.2f},
                                                          .sortingOrder = kOrderBuilding});
         // Across the column near the building's foot, where the rising character meets it.
         building->AddComponent<physics::BoxCollider2D>(
