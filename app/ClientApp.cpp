@@ -1,11 +1,13 @@
 #include "app/ClientApp.hpp"
 #include "app/HttpImageFetcher.hpp"
+#include "app/ScriptRunner.hpp"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "platform/engine/Application.hpp"
@@ -23,6 +25,7 @@
 #include "client/behaviour/CurrencyRewardTemplates.hpp"
 #include "platform/services/TextureStore.hpp"
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/brand/BrandTemplates.hpp"
 #include "client/global/ItemIconReferenceManager.hpp"
 #include "client/login/LoginBackgroundTemplate.hpp"
 #include "client/menu/profile/UpdateDisplayName.hpp"
@@ -122,8 +125,8 @@ bool HandOverDeepLink(const std::string& link, int& exitCode) {
 
 // A headless run with a frame count uses a virtual clock and runs as fast as it
 // can; without one it keeps real time until the app quits.
-int RunHeadless(const CommandLine& options) {
-    const bool counted = options.frames.has_value();
+int RunHeadless(const CommandLine& options, std::optional<Script> script) {
+    const bool counted = options.frames.has_value() || script.has_value();
     std::unique_ptr<engine::Clock> clock;
     if (counted) clock = std::make_unique<engine::VirtualClock>();
     else clock = std::make_unique<engine::WallClock>();
@@ -134,6 +137,18 @@ int RunHeadless(const CommandLine& options) {
     auto deepLinks = OpenDeepLinkDoor();
     StartGame(options);
     engine::Log::Info("zelto: running headless");
+    if (script) {
+        // A script runs on the virtual clock until it ends, within an hour of play.
+        auto outcome = std::make_shared<ScriptOutcome>();
+        ScriptRunner::Start(std::move(*script), {}, outcome);
+        const int limit = options.frames.value_or(60 * 60 * 60);
+        for (int i = 0; i < limit && !engine::Application::IsQuitRequested(); ++i) engine.Step(1.0 / 60.0);
+        if (!outcome->finished) {
+            std::fputs("zelto: the script did not end within its frames\n", stderr);
+            return 1;
+        }
+        return outcome->exitCode;
+    }
     if (counted) {
         for (int i = 0; i < *options.frames && !engine::Application::IsQuitRequested(); ++i) engine.Step(1.0 / 60.0);
     } else {
@@ -149,7 +164,7 @@ int RunHeadless(const CommandLine& options) {
     return 0;
 }
 
-int RunDesktop(const CommandLine& options) {
+int RunDesktop(const CommandLine& options, std::optional<Script> script) {
     engine::Engine engine(std::make_unique<engine::WallClock>());
     engine::DeviceClock::UseSystemTime();
     desktop::DesktopApp app(desktop::DesktopAppDef{.title = "Zelto"});
@@ -166,9 +181,14 @@ int RunDesktop(const CommandLine& options) {
     });
     auto deepLinks = OpenDeepLinkDoor();
     StartGame(options);
-    return app.Run(engine, {.frames = options.frames.value_or(0),
-                            .screenshotPath = options.screenshotPath,
-                            .screenshotAtSeconds = options.screenshotAt});
+    auto outcome = std::make_shared<ScriptOutcome>();
+    if (script)
+        ScriptRunner::Start(std::move(*script), [&app](const std::string& path) { return app.SaveScreenshot(path); },
+                            outcome);
+    const int code = app.Run(engine, {.frames = options.frames.value_or(0),
+                                      .screenshotPath = options.screenshotPath,
+                                      .screenshotAtSeconds = options.screenshotAt});
+    return outcome->finished ? outcome->exitCode : code;
 }
 
 } // namespace
@@ -179,6 +199,7 @@ void StartGame() {
     RegisterCurrencyRewardTemplates(content::TemplateCatalog::Main());
     RegisterInsufficientTicketTemplates();
     RegisterMatchArea();
+    brand::RegisterBrandContent();
     RegisterItemIconTemplate(content::TemplateCatalog::Main());
     RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
@@ -207,10 +228,19 @@ int RunClient(const CommandLine& options) {
     engine::Random::InitState(options.seed.value_or(static_cast<uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())));
     if (int code = 0; !options.deepLink.empty() && HandOverDeepLink(options.deepLink, code)) return code;
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = Script::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "zelto: %s\n", error.c_str());
+            return 2;
+        }
+    }
     OpenDeviceStores();
     if (!options.headless) {
         if (desktop::DesktopApp::DisplayAvailable()) {
-            const int code = RunDesktop(options);
+            const int code = RunDesktop(options, script);
             if (code >= 0) return code;
         } else {
             std::puts("zelto: no display found; running headless");
@@ -220,7 +250,7 @@ int RunClient(const CommandLine& options) {
         std::fputs("zelto: --screenshot needs a display\n", stderr);
         return 2;
     }
-    return RunHeadless(options);
+    return RunHeadless(options, std::move(script));
 }
 
 void ResetForTests() {

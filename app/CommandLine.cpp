@@ -73,6 +73,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
                 error = "--log-level takes debug, info, warning, error or none";
                 return false;
             }
+        } else if (a == "--script") {
+            if (!value(result.script)) return false;
         } else if (a == "--deep-link") {
             if (!value(result.deepLink)) return false;
             // Not echoed: the link may carry a sign-in code.
@@ -99,5 +101,7 @@ std::string CommandLine::Usage() {
            "  --seed N              seed of the run's random numbers\n"
            "  --log-level LEVEL     debug, info, warning, error or none (default info)\n"
            "  --deep-link URL       hand a zelto.auth: link to the running client, or start one with it\n"
+           "  --script NAME|FILE    play a script of steps (the built-in 'demo', or a file), then exit;\n"
+           "                        headless it runs on a virtual clock, in the window on the wall clock\n"
            "  --help                this text\n";
 }

@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<uint64_t> seed;       // the run's random seed
     std::string logLevel = "info";
     std::string deepLink;               // a link of the app: to the running client, or start with it
+    std::string script;                 // a built-in script name or a script file to run
     bool help = false;
 
     /// Parses argv; false with `error` set on a bad option or value.

@@ -22,7 +22,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "tests/app/CatchPlayer.hpp"
+#include "app/CatchBot.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 namespace {
@@ -52,7 +52,7 @@ public:
     /// The player: the finger stays down and follows the lowest falling jewel.
     void Play(int frame) {
         ui::EventSystem* events = ui::EventSystem::current();
-        const auto finger = testing_support::CatchPlayer::Finger();
+        const auto finger = CatchBot::Finger();
         if (!events || !finger) return;
         finger_ = *finger;
         if (fingerDown_) events->PointerMove(0, finger_);

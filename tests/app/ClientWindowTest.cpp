@@ -37,7 +37,7 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIObject.hpp"
-#include "tests/app/CatchPlayer.hpp"
+#include "app/CatchBot.hpp"
 #include "tests/support/client/ClientTest.hpp"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -385,7 +385,7 @@ TEST_F(RoadWindowTest, SignInPayATierPlayTheJewelCatchSeeTheDuelAndComeBackByMou
     bool down = false;
     engine::Vector2 at{};
     for (int frame = 0; frame < 60 * 70 && !GameManagerPVP::IsGameOver; ++frame) {
-        if (auto finger = testing_support::CatchPlayer::Finger(); finger && game()->gameState == GAME_STATE::ON_GAME) {
+        if (auto finger = CatchBot::Finger(); finger && game()->gameState == GAME_STATE::ON_GAME) {
             at = *finger;
             Mouse(down ? SDL_MOUSEMOTION : SDL_MOUSEBUTTONDOWN, at);
             down = true;

@@ -7,7 +7,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     std::string error;
     ASSERT_TRUE(CommandLine::Parse({"--headless", "--frames", "120", "--screenshot", "a.png", "--at", "2.5",
                                     "--data-dir", "/tmp/z", "--seed", "7", "--log-level", "debug",
-                                    "--deep-link", "zelto.auth:/oauth2callback?state=s&code=c"},
+                                    "--deep-link", "zelto.auth:/oauth2callback?state=s&code=c", "--script", "demo"},
                                    cl, error))
         << error;
     EXPECT_TRUE(cl.headless);
@@ -18,6 +18,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(cl.seed, 7u);
     EXPECT_EQ(cl.logLevel, "debug");
     EXPECT_EQ(cl.deepLink, "zelto.auth:/oauth2callback?state=s&code=c");
+    EXPECT_EQ(cl.script, "demo");
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
@@ -33,6 +34,7 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
         {{"--log-level", "loud"}, "debug, info"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--deep-link"}, "needs a value"},
+        {{"--script"}, "needs a value"},
         {{"--deep-link", "https://example.com/?code=c"}, "takes a link to zelto.auth:/oauth2callback"},
     };
     for (const auto& c : cases) {

@@ -19,12 +19,11 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
-#include "tests/app/CatchPlayer.hpp"
+#include "app/CatchBot.hpp"
 #include "tests/support/client/ClientTest.hpp"
 
 namespace {
 
-using testing_support::CatchPlayer;
 
 constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
 constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
@@ -54,7 +53,7 @@ protected:
         engine::Vector2 at{};
         for (int frame = 0; frame < 60 * 90 && !GameManagerPVP::IsGameOver; ++frame) {
             if (!Catch()) return false;
-            if (auto finger = CatchPlayer::Finger(); finger && Catch()->gameState == GAME_STATE::ON_GAME) {
+            if (auto finger = CatchBot::Finger(); finger && Catch()->gameState == GAME_STATE::ON_GAME) {
                 at = *finger;
                 if (!down) ui::EventSystem::current()->PointerDown(0, at);
                 else ui::EventSystem::current()->PointerMove(0, at);

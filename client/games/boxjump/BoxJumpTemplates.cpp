@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "client/brand/BrandTemplates.hpp"
 #include "client/games/boxjump/BoxJumpBuilding.hpp"
 #include "client/games/boxjump/BoxJumpCharacter.hpp"
+#include "client/games/boxjump/BoxJumpGame.hpp"
 #include "client/games/boxjump/BoxJumpEmoji.hpp"
 #include "client/games/boxjump/BoxJumpGameOverArea.hpp"
 #include "client/games/boxjump/BoxJumpIceCream.hpp"
@@ -273,17 +275,17 @@ engine::Prefab EffectTemplate(int objID) {
 }
 
 engine::Prefab BrandTemplate(bool withCharacter) {
-    return engine::Prefab(KEY_BRAND, [withCharacter](Transform* parent) {
-        GameObject* brand = GameObject::Create("BrandBoxJump", parent);
-        GameObject* resources = Child("additionalResources", brand->transform());
-        for (const char* brandId : {"brand_kopi", "brand_pulsa"}) {
-            GameObject* own = Child(brandId, resources->transform(), {}, false);
-            if (!withCharacter) continue;
-            // Only its animations are used: the skin stays switched off.
-            GameObject* skin = Child("character", own->transform());
+    const engine::Prefab placement = brand::GameBrandTemplate(kBoxJumpGameScene, {.useMainSprite = true});
+    return engine::Prefab(KEY_BRAND, [placement, withCharacter](Transform* parent) {
+        GameObject* brandArt = placement.Instantiate(parent);
+        Transform* resources = brandArt ? brandArt->transform()->Find("additionalResources") : nullptr;
+        if (!resources || !withCharacter) return brandArt;
+        // Each set's character animations; only they are used, the object stays off.
+        for (int i = 0; i < resources->childCount(); ++i) {
+            GameObject* skin = Child("character", resources->GetChild(i), {}, false);
             render::AddAnimator(skin, {.controller = BrandCharacterController()});
         }
-        return brand;
+        return brandArt;
     });
 }
 

@@ -51,8 +51,9 @@ engine::Prefab BubbleTemplate();
 engine::Prefab CharacterTemplate();
 /// One of the five pooled effects, by pool id.
 engine::Prefab EffectTemplate(int objID);
-/// The sponsor template: its "additionalResources/<brand>/character" child
-/// carries the sponsor's character animations, for every demo brand, or none.
+/// The sponsor template: the brands' in-match art (the shown secondary painted
+/// on the billboards), with or without each set's "additionalResources/<brand>/character"
+/// child, which carries the sponsor's character animations.
 engine::Prefab BrandTemplate(bool withCharacter);
 
 std::shared_ptr<const render::AnimatorController> CharacterController();

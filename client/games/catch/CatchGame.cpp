@@ -5,6 +5,7 @@
 #include "client/games/catch/CatchGameSingleton.hpp"
 #include "client/games/catch/CatchManager.hpp"
 #include "client/games/catch/CatchTemplates.hpp"
+#include "client/brand/BrandTemplates.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
@@ -100,6 +101,7 @@ void BuildCatchGame() {
 void RegisterCatchGame() {
     RegisterCatchTemplates();
     content::SceneCatalog::Main().RegisterScene(kCatchGameScene, BuildCatchGame);
+    brand::RegisterGameBrandTemplate(kCatchGameScene);
     // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
     content::ContentCatalog::Main().RegisterDataAsset("iconGame_JewelCatch", content::SpriteRef{"iconGame_JewelCatch"});
 }

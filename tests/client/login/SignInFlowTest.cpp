@@ -69,7 +69,7 @@ TEST_F(SignInFlowTest, TheAccountIdRouteSignsBudiInAndFillsTheStores) {
     EXPECT_EQ(DataCenter::gameTask->front().gameTaskId, "game_catch");
     EXPECT_EQ(DataCenter::islandData.islandMetadata.size(), 1u);
     EXPECT_EQ(DataCenter::lotteryServerKey.Units().size(), 1u);
-    EXPECT_EQ(DataCenter::newBrandPlacements.brandLength, 2) << "the secondary brands were shuffled";
+    EXPECT_EQ(DataCenter::newBrandPlacements.brandLength, 3) << "the secondary brands were shuffled";
 
     // The player.
     const PlayerInfo& player = DataCenter::playerInfo;

@@ -153,57 +153,57 @@ TEST_F(BoxJumpFlow, BuildingsLeapFrogUpTheColumnAndTheBranchesFollow) {
     EXPECT_NEAR(Settings()->dahanManager->transform()->position().y, -0.5f * camY, 1e-4f);
 }
 
+// The sponsor table of a run: one set whose secondary is active, or none.
 class BoxJumpSponsor : public BoxJumpMatchTest {
 protected:
-    bool EnterWithSprite(const std::string& sprite) {
-        TemporaryData::eventPropertyOnScore.eventStructure.gameID = kGameId;
-        if (!EnterMatch(MODE_EVENT::practice, "DUEL", true, kBoxJumpGameScene)) return false;
-        auto* placement = engine::GameObject::Create("BrandPlacement")->AddComponent<BrandPlacementOnGame>();
-        placement->mainSpriteBrand = content::SpriteRef{sprite};
-        return RunUntil([] { return Game() && Game()->gameState == GAME_STATE::ON_GAME; }, 1000);
+    static void SponsorSet(bool withCharacter) {
+        BrandPlacementContent kopi;
+        kopi.brandID = "brand_kopi";
+        kopi.primaryBrand.clientName = "Kopi Nusantara";
+        BrandPlacementUnit teh;
+        teh.clientName = "Teh Segar";
+        teh.objectAdsID = "ads_teh";
+        teh.statusActive = true;
+        kopi.secondaryBrand = {teh};
+        DataCenter::newBrandPlacements.brandList = {kopi};
+        DataCenter::newBrandPlacements.SetCurrentBrandContent(0);
+        content::TemplateCatalog::Main().RegisterTemplate(boxjump::KEY_BRAND, boxjump::BrandTemplate(withCharacter));
     }
+    static BrandPlacementOnGame* Placement() { return engine::GameObject::FindObjectOfType<BrandPlacementOnGame>(); }
     static bool BillboardShown() { return Pool()->brandAds->parent()->gameObject()->activeSelf(); }
+    static std::string ControllerName() { return Character()->animator()->runtimeAnimatorController()->name; }
 };
 
-TEST_F(BoxJumpSponsor, TheSponsorsPictureGoesOnEveryBillboard) {
-    ASSERT_TRUE(EnterWithSprite("brand_teh_segar"));
-    EXPECT_EQ(Pool()->brandAdsSprite(), "brand_teh_segar");
+TEST_F(BoxJumpSponsor, TheShownSecondarysPictureGoesOnEveryBillboardAndTheSponsorsSkinOnTheCharacter) {
+    SponsorSet(true);
+    ASSERT_TRUE(EnterBoxJump());
+    ASSERT_NE(Placement(), nullptr);
+    const std::string sprite = Placement()->mainSpriteBrand.key;
+    ASSERT_FALSE(sprite.empty());
+    EXPECT_EQ(Pool()->brandAdsSprite(), sprite);
     EXPECT_TRUE(BillboardShown());
-    EXPECT_EQ(Pool()->brandAds->gameObject()->GetComponent<render::SpriteRenderer>()->sprite, "brand_teh_segar");
+    EXPECT_EQ(Pool()->brandAds->gameObject()->GetComponent<render::SpriteRenderer>()->sprite, sprite);
     for (BoxJumpBuilding* b : engine::GameObject::FindObjectsOfType<BoxJumpBuilding>()) {
-        EXPECT_EQ(b->brandSprite->gameObject()->GetComponent<render::SpriteRenderer>()->sprite, "brand_teh_segar");
+        EXPECT_EQ(b->brandSprite->gameObject()->GetComponent<render::SpriteRenderer>()->sprite, sprite);
         EXPECT_TRUE(b->brandSprite->parent()->gameObject()->activeSelf());
     }
+    EXPECT_EQ(ControllerName(), "boxJumpBrandCharacter");
 }
 
-TEST_F(BoxJumpSponsor, WithoutAPlacementOrItsPictureTheBillboardsStayAsBuilt) {
-    ASSERT_TRUE(EnterWithSprite(""));
+TEST_F(BoxJumpSponsor, ASponsorTemplateWithoutTheCharacterLeavesItsOwnAnimations) {
+    SponsorSet(false);
+    ASSERT_TRUE(EnterBoxJump());
+    EXPECT_TRUE(BillboardShown());
+    EXPECT_EQ(ControllerName(), "boxJumpCharacter");
+}
+
+TEST_F(BoxJumpSponsor, WithoutSponsorsTheBillboardsAndTheCharacterStayAsBuilt) {
+    ASSERT_TRUE(EnterBoxJump());
     EXPECT_EQ(Pool()->brandAdsSprite(), "");
     EXPECT_FALSE(BillboardShown());
     for (BoxJumpBuilding* b : engine::GameObject::FindObjectsOfType<BoxJumpBuilding>())
         EXPECT_FALSE(b->brandSprite->parent()->gameObject()->activeSelf());
-}
-
-class BoxJumpSkin : public BoxJumpMatchTest {
-protected:
-    std::string ControllerWithSponsorTemplate(bool withCharacter) {
-        BrandPlacementContent kopi;
-        kopi.brandID = "brand_kopi";
-        DataCenter::newBrandPlacements.brandList = {kopi};
-        DataCenter::newBrandPlacements.SetCurrentBrandContent(0);
-        content::TemplateCatalog::Main().RegisterTemplate(boxjump::KEY_BRAND, boxjump::BrandTemplate(withCharacter));
-        if (!EnterBoxJump()) return "no match";
-        Frames(5);
-        return Character()->animator()->runtimeAnimatorController()->name;
-    }
-};
-
-TEST_F(BoxJumpSkin, TheSponsorTemplatesCharacterAnimationsReplaceTheCharacters) {
-    EXPECT_EQ(ControllerWithSponsorTemplate(true), "boxJumpBrandCharacter");
-}
-
-TEST_F(BoxJumpSkin, ASponsorTemplateWithoutTheCharacterLeavesItsOwnAnimations) {
-    EXPECT_EQ(ControllerWithSponsorTemplate(false), "boxJumpCharacter");
+    EXPECT_EQ(ControllerName(), "boxJumpCharacter");
 }
 
 } // namespace

@@ -11,20 +11,10 @@
 namespace testing_support {
 namespace {
 
-constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
-
-class CatchFromMenu : public CatchMatchTest {
-protected:
-    bool Shown(const std::string& path) {
-        engine::GameObject* go = Find(path);
-        return go && go->activeInHierarchy();
-    }
-};
+using CatchFromMenu = CatchMatchTest;
 
 TEST_F(CatchFromMenu, TheDemoEventOpensTheJewelCatchOnTheTitlesTuning) {
-    ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    ASSERT_TRUE(PayFirstTierWithGoldenTicket("ev1"));
+    ASSERT_TRUE(PayDemoTierFromMenu());
 
     LogCapture log;  // a refused tuning would be logged here
     ASSERT_TRUE(RunUntil([] { return Catch() != nullptr; }, 600)) << "the token arrived and the game opened";

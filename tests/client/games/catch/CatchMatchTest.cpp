@@ -46,6 +46,18 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
     return RunUntil([] { return Catch() && Catch()->gameState == GAME_STATE::ON_GAME; }, 1000);
 }
 
+bool CatchMatchTest::PayDemoTierFromMenu() {
+    const std::string card = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
+    if (!(Boot() && SignIn("AB12CD") && EnterMenu())) return false;
+    // ev1, a jewel-catch event: the home row is shuffled.
+    return RunUntil([&] { return Shown(card); }, 200) && PayFirstTierWithGoldenTicket("ev1");
+}
+
+bool CatchMatchTest::Shown(const std::string& path) {
+    engine::GameObject* go = Find(path);
+    return go && go->activeInHierarchy();
+}
+
 void CatchMatchTest::ScriptDraws(int count, double value) {
     for (int i = 0; i < count; ++i) engine::Random::Script({value});
 }
