@@ -9,7 +9,6 @@
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/MatchResultDuelManager.hpp"
 #include "client/match/MatchResultRumbleManager.hpp"
-#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/models/ResultPlayerData.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -23,13 +22,6 @@
 #include "platform/ui/Text.hpp"
 
 namespace {
-
-// The menu home row's card of an event, when shown.
-engine::GameObject* EventCard(const std::string& eventId) {
-    for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
-        if (card->_eventUnit.eventID == eventId && card->gameObject()->activeInHierarchy()) return card->gameObject();
-    return nullptr;
-}
 
 // A text as one plain line: rich-text tags dropped, line breaks as spaces.
 std::string OneLine(const std::string& text) {
@@ -173,17 +165,30 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
             return true;
         return timedOut(60, "waiting for scene " + path);
     }
-    if (verb == "click" || verb == "close-if" || verb == "event") {
+    if (verb == "click" || verb == "close-if") {
         // A person clicks what stands still: a panel sliding in, or under the
         // curtain, is waited for; a click that lands elsewhere is tried again.
-        engine::GameObject* target = CurtainDown() ? nullptr : verb == "event" ? EventCard(path) : Shown(path);
+        engine::GameObject* target = CurtainDown() ? nullptr : Shown(path);
         if (target && SteadyFor(target, 0.15)) {
-            if (verb == "close-if") Say("prompt \"" + OneLine(PromptText(target)) + "\" -> closed");
+            if (verb == "close-if") {
+                const auto* label = target->GetComponentInChildren<ui::Text>();
+                Say("prompt \"" + OneLine(PromptText(target)) + "\" -> " +
+                    (label && !label->text.empty() ? OneLine(label->text) : std::string("closed")));
+            }
             if (ui::EventSystem::Click(target)) return true;
             steadySince_ = -1.0;
         }
         if (verb == "close-if") return Elapsed() >= Limit(step, 3);
-        return timedOut(10, (verb == "event" ? "waiting to click the card of event " : "waiting to click ") + path);
+        return timedOut(10, "waiting to click " + path);
+    }
+    if (verb == "click-text") {
+        ui::Text* text = CurtainDown() ? nullptr : ui::EventSystem::FindText(path);
+        engine::GameObject* target = text ? text->gameObject() : nullptr;
+        if (target && SteadyFor(target, 0.15)) {
+            if (ui::EventSystem::Click(target)) return true;
+            steadySince_ = -1.0;
+        }
+        return timedOut(10, "waiting to click a text with " + path);
     }
     if (verb == "type") {
         engine::GameObject* field = Shown(path);

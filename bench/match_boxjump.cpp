@@ -1,16 +1,13 @@
 // A whole 60-second box-jump match at 60 frames per second on the virtual
 // clock, with a scripted player who jumps when the sliding box is a set
-// distance from the middle and taps every other hazard and bubble: the cost
-// of a frame of play (median and 99th percentile, against the 16.7 ms
-// budget) and the heap allocations per steady frame (operator new, counted by
-// the replaced one): after the warm-up, and leaving out the frames in which a
-// pool ran dry and grew by an object, which are counted on their own.
+// distance from the middle and taps every other hazard and bubble, measured
+// by bench/MatchFrameMeter.hpp.
 #include <cmath>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "bench/MatchFrameStats.hpp"
+#include "bench/MatchFrameMeter.hpp"
 #include "client/games/boxjump/BoxJumpCharacter.hpp"
 #include "client/games/boxjump/BoxJumpDefaultTuning.hpp"
 #include "client/games/boxjump/BoxJumpGame.hpp"
@@ -21,7 +18,6 @@
 #include "client/games/boxjump/BoxJumpPoolManager.hpp"
 #include "client/games/boxjump/BoxJumpSingleton.hpp"
 #include "client/games/boxjump/BoxJumpStarBubble.hpp"
-#include "client/match/GameScoreManagerPVP.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/Camera.hpp"
@@ -104,22 +100,9 @@ void BM_BoxJumpMatch(benchmark::State& state) {
             state.SkipWithError("the box-jump match did not start");
             return;
         }
-        MatchFrameStats stats;
-        int frame = 0;
-        for (; frame < 61 * 60; ++frame) {
-            if (GameManagerPVP::IsGameOver) break;
-            match.Play();
-            if (frame < BoxJumpMatch::kWarmUpFrames) {
-                match.Frame();
-                continue;
-            }
-            stats.Measure([&match] { match.Frame(); }, Pooled);
-        }
-        stats.Report(state);
-        state.counters["frames_played"] = static_cast<double>(frame);
-        state.counters["score"] = GameScoreManagerPVP::Instance ? GameScoreManagerPVP::Instance->CurrentScore.Get() : 0;
+        bench::MeasureMatchFrames(state, 61 * 60, BoxJumpMatch::kWarmUpFrames, [&match](int) { match.Play(); },
+                                  [&match] { match.Frame(); }, Pooled);
         state.counters["stack"] = BoxJumpSingleton::Instance ? BoxJumpSingleton::Instance->stackCount : 0;
-        state.counters["objects_pooled"] = Pooled();
     }
     state.SetLabel("budget 16.7 ms per frame at 60 fps");
 }

@@ -1,15 +1,10 @@
 // A whole 60-second jewel-catch match at 60 frames per second on the virtual
 // clock, with a scripted player who drags the tray under the lowest falling
-// jewel and uses the power-up once: the cost of a frame of play (median and
-// 99th percentile, against the 16.7 ms budget) and the heap allocations per
-// steady frame (operator new, counted by the replaced one): after the warm-up,
-// and leaving out the frames in which a pool ran dry and grew by an object,
-// which are counted on their own.
+// jewel and uses the power-up once; the figures are MatchFrameMeter's.
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "bench/MatchFrameStats.hpp"
 #include "client/games/catch/CatchDefaultTuning.hpp"
 #include "client/games/catch/CatchGame.hpp"
 #include "client/games/catch/CatchGamePool.hpp"
@@ -23,6 +18,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "app/CatchBot.hpp"
+#include "bench/MatchFrameMeter.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 namespace {
@@ -76,21 +72,8 @@ void BM_JewelCatchMatch(benchmark::State& state) {
             state.SkipWithError("the jewel-catch match did not start");
             return;
         }
-        MatchFrameStats stats;
-        int frame = 0;
-        for (; frame < 61 * 60; ++frame) {
-            if (GameManagerPVP::IsGameOver) break;
-            match.Play(frame);
-            if (frame < JewelMatch::kWarmUpFrames) {
-                match.Frame();
-                continue;
-            }
-            stats.Measure([&match] { match.Frame(); }, Pooled);
-        }
-        stats.Report(state);
-        state.counters["frames_played"] = static_cast<double>(frame);
-        state.counters["score"] = GameScoreManagerPVP::Instance ? GameScoreManagerPVP::Instance->CurrentScore.Get() : 0;
-        state.counters["objects_pooled"] = Pooled();
+        bench::MeasureMatchFrames(state, 61 * 60, JewelMatch::kWarmUpFrames, [&match](int frame) { match.Play(frame); },
+                                  [&match] { match.Frame(); }, Pooled);
     }
     state.SetLabel("budget 16.7 ms per frame at 60 fps");
 }

@@ -35,6 +35,8 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
     assets.RegisterDataAsset("ev_box", GeneralEventContent{.iconGameList = {"iconGame_BoxJump"},
                                                        .bannerGameDetail = {"bannerGame_BoxJump"}});
+    assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
+                                                        .bannerGameDetail = {"bannerGame_MinionCrush"}});
     for (int code = 0; code <= 6; ++code) {
         assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
                                  AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});

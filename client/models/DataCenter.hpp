@@ -6,7 +6,6 @@
 // each parse; a failed parse leaves the previous value.
 #include <map>
 #include <optional>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "client/models/LotteryConfigData.hpp"
 #include "client/models/LotterySereverKey.hpp"
 #include "client/models/PlayerInfo.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "client/models/QuestDataUnit.hpp"
 #include "client/models/RaidStorage.hpp"
 #include "client/models/RedeemStorage.hpp"
@@ -47,7 +47,6 @@
 #include "platform/engine/DateTime.hpp"
 #include "platform/engine/Json.hpp"
 #include "platform/engine/Object.hpp"
-#include "platform/engine/RingBuffer.hpp"
 
 class GamePoolUnit;  // an in-match effect component of the match framework
 
@@ -61,7 +60,7 @@ public:
     static std::optional<Catalog> catalogSlotMachine;
     static std::optional<Catalog> catalogRoulette;
     static std::optional<Catalog> catalogMiscItem;
-    static std::map<int, std::queue<engine::Handle<GamePoolUnit>, engine::RingBuffer<engine::Handle<GamePoolUnit>>>> gamePoolObject;
+    static std::map<int, PoolQueue<engine::Handle<GamePoolUnit>>> gamePoolObject;
     static BrandPlacementList newBrandPlacements;
     static ShopDatabase shopData;
     static SurveyList surveyList;

@@ -11,9 +11,12 @@ enum class RuntimePlatform { Android, LinuxPlayer };
 
 class Application {
 public:
-    /// The app's writable data folder ("--data-dir"); created on first use.
+    /// The app's writable data folder ("--data-dir"); created on first use
+    /// (mode 0700 for the folders it creates).
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    /// "$XDG_DATA_HOME/zelto", else "$HOME/.local/share/zelto"; empty when neither is set.
+    static std::string DefaultPersistentDataPath();
 
     /// Asks the run to end after the current frame; recorded for tests.
     static void Quit();

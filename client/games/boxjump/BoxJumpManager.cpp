@@ -26,7 +26,7 @@ void BoxJumpManager::Start() {
     StartMatchMaking();
 }
 
-void BoxJumpManager::PlayStep() {
+void BoxJumpManager::PlayStep(bool) {
     if (_inputDelegate) _inputDelegate();
     BoxJumpSingleton* settings = BoxJumpSingleton::Instance.Get();
     if (!settings) return;
@@ -45,7 +45,7 @@ void BoxJumpManager::Update() {
             gameState = GAME_STATE::GAME_OVER;
             break;
         }
-        PlayStep();
+        PlayStep(false);
         if (score && score->OnJackpotMode) {
             if (objGlowAvatar) objGlowAvatar->SetActive(true);
             gameState = GAME_STATE::JACKPOT;
@@ -57,7 +57,7 @@ void BoxJumpManager::Update() {
             gameState = GAME_STATE::GAME_OVER;
             break;
         }
-        PlayStep();
+        PlayStep(true);
         if (score && !score->OnJackpotMode) {
             if (objGlowAvatar) objGlowAvatar->SetActive(false);
             score->DisableJackpotUI();

@@ -1,8 +1,11 @@
 #pragma once
-// The box-jump match: the state machine of GameManagerPVP running the input
-// reader, the branches and the difficulty step each frame; the glow in
-// jackpot mode; the shield power-up, which has no time limit and breaks on
-// the next hit of any kind; the sponsor's character animations.
+// The box-jump match: its own state machine, as it differs from
+// GameManagerPVP::UpdateMatchState: the play runs in the jackpot's last frame
+// too, and the jackpot's end returns straight to ON_GAME, with no hold in
+// IDDLE (the input reader and the clock keep running). Each frame the input
+// reader, the branches and the difficulty step; the glow in jackpot mode;
+// the shield power-up, which has no time limit and breaks on the next hit of
+// any kind; the sponsor's character animations.
 #include <functional>
 
 #include "client/match/GameManagerPVP.hpp"
@@ -30,6 +33,7 @@ public:
     /// The shield's break: shake, break effect, sound, power-up over.
     void DeactiveShield();
 
-private:
-    void PlayStep();
+protected:
+    /// The input reader, the branches and the difficulty step.
+    void PlayStep(bool jackpot) override;
 };

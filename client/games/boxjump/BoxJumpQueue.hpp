@@ -1,37 +1,36 @@
 #pragma once
-// A pool's first-in first-out queue of objects, on a ring of slots (no heap
-// in steady play). An object destroyed meanwhile is dropped, never handed out.
+// A pool's first-in first-out queue of objects, on the shared ring of slots
+// (no heap in steady play). An object destroyed meanwhile is dropped, never
+// handed out.
 #include <cstddef>
 
+#include "client/models/PoolQueue.hpp"
 #include "platform/engine/Object.hpp"
-#include "platform/engine/RingBuffer.hpp"
 
 template <class T>
 class BoxJumpQueue {
 public:
     bool empty() const { return slots_.empty(); }
     size_t size() const { return slots_.size(); }
-    void push(T* value) { slots_.push_back(value); }
+    void push(T* value) { slots_.push(engine::Handle<T>(value)); }
     /// The oldest live entry, taken out; null when none is left.
     T* pop() {
-        while (!slots_.empty()) {
-            engine::Handle<T> value = slots_.front();
-            slots_.pop_front();
-            if (value) return value.Get();
-        }
+        while (!slots_.empty())
+            if (engine::Handle<T> value = slots_.pop()) return value.Get();
         return nullptr;
     }
     bool contains(const T* value) const {
-        for (size_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].Get() == value) return true;
-        return false;
+        bool found = false;
+        slots_.ForEach([&](const engine::Handle<T>& slot) { found = found || slot.Get() == value; });
+        return found;
     }
     template <class F>
     void ForEach(F&& f) const {
-        for (size_t i = 0; i < slots_.size(); ++i)
-            if (T* v = slots_[i].Get()) f(*v);
+        slots_.ForEach([&](const engine::Handle<T>& slot) {
+            if (T* v = slot.Get()) f(*v);
+        });
     }
 
 private:
-    engine::RingBuffer<engine::Handle<T>> slots_;
+    PoolQueue<engine::Handle<T>> slots_;
 };

@@ -29,7 +29,7 @@ void BoxJumpSingleton::Start() {
 }
 
 JumpBoxGameAttribut BoxJumpSingleton::LoadTuning(const std::string& gameId) {
-    return LoadMatchTuning<JumpBoxGameAttribut>(gameId, "jumpBoxGameAttribut", BoxJumpDefaultTuningText(), "Box jump");
+    return LoadGameTuning<JumpBoxGameAttribut>(gameId, "jumpBoxGameAttribut", BoxJumpDefaultTuningText(), "Box jump");
 }
 
 BoxJumpEmoji* BoxJumpSingleton::lastEmoji() const { return _emoji.Get(); }

@@ -34,7 +34,7 @@ void CatchGameSingleton::Start() {
 }
 
 CatchGameAttribut CatchGameSingleton::LoadTuning(const std::string& gameId) {
-    return LoadMatchTuning<CatchGameAttribut>(gameId, "catchGameAttribut", CatchDefaultTuningText(), "Jewel catch");
+    return LoadGameTuning<CatchGameAttribut>(gameId, "catchGameAttribut", CatchDefaultTuningText(), "Jewel catch");
 }
 
 void CatchGameSingleton::LoadSettings() {

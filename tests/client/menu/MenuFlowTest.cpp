@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -12,8 +13,10 @@
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 #include <nlohmann/json.hpp>
@@ -37,7 +40,21 @@ protected:
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
-    // The first tier of ev1, opened on its page.
+    // The card of `eventId` on the home row (their order is shuffled); null when not shown.
+    static GeneralGameListDisplayer* EventCard(const std::string& eventId) {
+        for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+            if (card->_eventUnit.eventID == eventId) return card;
+        return nullptr;
+    }
+    // That card, clicked.
+    bool ClickEventCard(const std::string& eventId) {
+        GeneralGameListDisplayer* card = EventCard(eventId);
+        if (!card) return false;
+        const bool clicked = ui::EventSystem::Click(card->gameObject());
+        Step();
+        return clicked;
+    }
+    // The first tier of the demo event "ev1", opened on its page.
     bool OpenFirstTier() {
         if (!ClickEventCard("ev1")) return false;
         RunFor(0.2);
@@ -55,7 +72,8 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    EXPECT_EQ(EventCardGameName("ev1"), "Jewel Catch");
+    ASSERT_TRUE(EventCard("ev1") && EventCard("ev1")->txtGameName);
+    EXPECT_EQ(EventCard("ev1")->txtGameName->text, "Jewel Catch");
     // Budi's avatar 2 in frame 1.
     engine::GameObject* icon = Find("CanvasUpDown/Header/ButtonProfile/ProfileIcon");
     ASSERT_TRUE(icon);

@@ -18,7 +18,6 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "platform/ui/Text.hpp"
 
 namespace testing_support {
 
@@ -63,6 +62,27 @@ bool MatchTest::EnterMatch(MODE_EVENT mode, const std::string& propertyType, boo
     return RunUntil([] { return engine::GameObject::FindObjectOfType<GameManagerPVP>() != nullptr; }, 500);
 }
 
+bool MatchTest::PayFirstTierFromMenu(const std::string& gameId) {
+    constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
+    const auto shown = [](const std::string& path) {
+        engine::GameObject* go = Find(path);
+        return go && go->activeInHierarchy();
+    };
+    GeneralGameListDisplayer* card = nullptr;
+    const auto findCard = [&] {
+        for (GeneralGameListDisplayer* each : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+            if (each->_eventUnit.gameID == gameId && each->gameObject()->activeInHierarchy()) card = each;
+        return card != nullptr;
+    };
+    if (!RunUntil(findCard, 200) || !ui::EventSystem::Click(card->gameObject())) return false;
+    RunFor(0.2);
+    if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
+    RunFor(0.2);
+    if (shown("CanvasDetailTurnament") && !Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
+    Step();
+    return Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket");
+}
+
 bool MatchTest::RunUntilPlaying(int maxFrames) {
     return RunUntil([] { return Manager() && Manager()->gameState == GAME_STATE::ON_GAME; }, maxFrames);
 }
@@ -82,36 +102,5 @@ GameScoreManagerPVP* MatchTest::Score() { return GameScoreManagerPVP::Instance.G
 GlobalScriptScene* MatchTest::Global() { return GlobalScriptScene::Instance.Get(); }
 
 std::string MatchTest::Scene() { return engine::SceneManager::GetActiveScene().name; }
-
-engine::GameObject* MatchTest::EventCard(const std::string& eventId) {
-    for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
-        if (card->_eventUnit.eventID == eventId && card->gameObject()->activeInHierarchy()) return card->gameObject();
-    return nullptr;
-}
-
-std::string MatchTest::EventCardGameName(const std::string& eventId) {
-    engine::GameObject* card = EventCard(eventId);
-    auto* displayer = card ? card->GetComponent<GeneralGameListDisplayer>() : nullptr;
-    return displayer && displayer->txtGameName ? displayer->txtGameName->text : std::string();
-}
-
-bool MatchTest::ClickEventCard(const std::string& eventId) {
-    engine::GameObject* card = EventCard(eventId);
-    if (!card || !ui::EventSystem::Click(card)) return false;
-    Step();
-    return true;
-}
-
-bool MatchTest::PayFirstTierWithGoldenTicket(const std::string& eventId) {
-    constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
-    if (!ClickEventCard(eventId)) return false;
-    RunFor(0.2);
-    if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
-    RunFor(0.2);
-    if (engine::GameObject* rules = Find("CanvasDetailTurnament"); rules && rules->activeInHierarchy())
-        if (!Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
-    Step();
-    return Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket");
-}
 
 } // namespace testing_support

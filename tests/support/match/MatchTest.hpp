@@ -38,6 +38,10 @@ protected:
     /// opens the loading screen towards `scene`; true once the manager exists.
     bool EnterMatch(MODE_EVENT mode, const std::string& propertyType = "DUEL", bool portrait = true,
                     const std::string& scene = kTestGameScene);
+    /// On the menu's home row (signed in): the card of an event of `gameId`
+    /// (the row's order is shuffled), its first tier, the rules' detail closed
+    /// when it opens by itself, and the golden-ticket payment; true once paid.
+    bool PayFirstTierFromMenu(const std::string& gameId);
     /// Until the manager's state is ON_GAME.
     bool RunUntilPlaying(int maxFrames = 1000);
     /// Until a result screen has shown its score (a stand-in's record, or a
@@ -55,15 +59,6 @@ protected:
     static MatchResultManager* ResultScreen();
     static GlobalScriptScene* Global();
     static std::string Scene();
-    /// The menu home row's card of `eventId` (the row is shuffled on each visit); null when not shown.
-    static engine::GameObject* EventCard(const std::string& eventId);
-    /// The game name that card shows; empty without the card.
-    static std::string EventCardGameName(const std::string& eventId);
-    /// Clicks that card through the event system, then runs a frame.
-    bool ClickEventCard(const std::string& eventId);
-    /// From the menu's home row: the event's page, its first tier, the
-    /// tournament rules closed when they show, paid with a golden ticket.
-    bool PayFirstTierWithGoldenTicket(const std::string& eventId);
 };
 
 } // namespace testing_support

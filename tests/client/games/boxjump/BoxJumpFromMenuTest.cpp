@@ -15,13 +15,13 @@ using BoxJumpFromMenu = BoxJumpMatchTest;
 
 TEST_F(BoxJumpFromMenu, TheDemoEventOpensTheBoxJumpOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(RunUntil([] { return EventCard("ev_box") != nullptr; }, 200));
-    EXPECT_EQ(EventCardGameName("ev_box"), "Box Jump");
-    ASSERT_TRUE(PayFirstTierWithGoldenTicket("ev_box"));
+    ASSERT_TRUE(PayFirstTierFromMenu("game_box")) << "the home row shows the box-jump event";
 
     LogCapture log;  // a refused tuning would be logged here
     ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 600)) << "the token arrived and the game opened";
     EXPECT_EQ(TemporaryData::eventPropertyOnScore.eventStructure.gameID, "game_box");
+    EXPECT_EQ(TemporaryData::eventPropertyOnScore.eventStructure.eventID, "ev_box");
+    EXPECT_EQ(TemporaryData::eventPropertyOnScore.gameName, "Box Jump");
     ASSERT_TRUE(RunUntil([] { return Game()->gameState == GAME_STATE::ON_GAME; }, 64 * 20));
     EXPECT_FALSE(log.Contains("refused"));
     EXPECT_EQ(Settings()->jumpBoxAttribut.difficultLevelParam.size(), 6u);

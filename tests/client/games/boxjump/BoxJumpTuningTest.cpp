@@ -11,6 +11,7 @@
 #include "platform/backend/local/LocalBackendContent.hpp"
 #include "tests/client/games/boxjump/BoxJumpMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/match/RefusedTunings.hpp"
 
 namespace testing_support {
 namespace {
@@ -46,16 +47,7 @@ TEST(BoxJumpTuningContent, TheDemoTitleAndTheDefaultHoldSixPlayableLevels) {
 }
 
 TEST_F(BoxJumpTuning, AMissingOrBrokenRecordIsRefusedAndTheDefaultServes) {
-    struct Case {
-        const char* name;
-        Json record;  // null: the member is left out
-    };
-    Json unconvertible = DefaultTuning();
-    unconvertible["perfectScore"] = "banyak";
-    Json noLevels = DefaultTuning();
-    noLevels["difficultLevelParam"] = Json::array();
-    for (const Case& c : {Case{"absent", nullptr}, Case{"unconvertible", unconvertible}, Case{"no levels", noLevels},
-                          Case{"not an object", Json::array({1, 2})}}) {
+    for (const RefusedTuning& c : RefusedTunings(DefaultTuning(), "perfectScore")) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         Install(c.record);

@@ -47,10 +47,7 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
 }
 
 bool CatchMatchTest::PayDemoTierFromMenu() {
-    const std::string card = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
-    if (!(Boot() && SignIn("AB12CD") && EnterMenu())) return false;
-    // ev1, a jewel-catch event: the home row is shuffled.
-    return RunUntil([&] { return Shown(card); }, 200) && PayFirstTierWithGoldenTicket("ev1");
+    return Boot() && SignIn("AB12CD") && EnterMenu() && PayFirstTierFromMenu(kGameId);
 }
 
 bool CatchMatchTest::Shown(const std::string& path) {
