@@ -37,6 +37,7 @@
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/games/blockpuzzle/BlockPuzzleGame.hpp"
+#include "client/games/boxjump/BoxJumpGame.hpp"
 #include "client/games/catch/CatchGame.hpp"
 #include "client/games/chicken/ChickenGame.hpp"
 #include "client/games/flyingbird/FlyingBirdGame.hpp"
@@ -240,6 +241,7 @@ void StartGame() {
     RegisterBlockPuzzleGame();
     RegisterChickenGame();
     RegisterFlyingBirdGame();
+    RegisterBoxJumpGame();
     RegisterMinionGame();
     InstallHttpImageFetcher();
     StartClient();
@@ -336,6 +338,7 @@ void ResetForTests() {
     ResetBlockPuzzleGameForTests();
     ResetChickenGameForTests();
     ResetFlyingBirdGameForTests();
+    ResetBoxJumpGameForTests();
     ResetMinionGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;

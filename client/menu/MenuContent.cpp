@@ -45,6 +45,8 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                                   .bannerGameDetail = {"bannerGame_BlockPuzzle"}});
     assets.RegisterDataAsset("ev_chicken", GeneralEventContent{.iconGameList = {"iconGame_ChickenTap"},
                                                                .bannerGameDetail = {"bannerGame_ChickenTap"}});
+    assets.RegisterDataAsset("ev_box", GeneralEventContent{.iconGameList = {"iconGame_BoxJump"},
+                                                       .bannerGameDetail = {"bannerGame_BoxJump"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
     for (int code = 0; code <= 6; ++code) {
