@@ -2,6 +2,7 @@
 // data's order, the first uncleared task selected, the renewal at the
 // countdown's end, the timed-out version, the category and all-clear claims,
 // the interstitial gate and a mission played from it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/behaviour/PoolManager.hpp"
@@ -43,13 +44,32 @@ protected:
         }
         return rows;
     }
-    // Both demo tasks cleared on the server and in memory, as after playing them.
-    bool ClearBothTasks() {
-        for (const char* task : {"t1", "t2"})
-            if (!CallFunction("ClaimGameTaskReward", Json{{"gameId", "game_catch"}, {"taskId", task}, {"category", "catA"}}))
-                return false;
-        DataCenter::playerInfo.playerGameTakData.taskList.Set("game_catch", {"t1", "t2"});
+    // Every task of the active categories (every demo game's) cleared on the
+    // server and in memory, as after playing them.
+    bool ClearEveryTask() {
+        for (const GameTaskCategory& entry : DataCenter::gameTaskVersion.gameTaskList)
+            for (const GameTaskModel& model : *DataCenter::gameTask) {
+                const auto* tasks = model.gameTaskId == entry.gameId ? model.taskList.Find(entry.taskCategory) : nullptr;
+                if (!tasks) continue;
+                std::vector<std::string> cleared;
+                for (const auto& [taskId, row] : *tasks) {
+                    if (!CallFunction("ClaimGameTaskReward",
+                                      Json{{"gameId", entry.gameId}, {"taskId", taskId}, {"category", entry.taskCategory}}))
+                        return false;
+                    cleared.push_back(taskId);
+                }
+                DataCenter::playerInfo.playerGameTakData.taskList.Set(entry.gameId, cleared);
+            }
         return true;
+    }
+    // The tasks of the active categories, every game's.
+    static size_t ActiveTasks() {
+        size_t total = 0;
+        for (const GameTaskCategory& entry : DataCenter::gameTaskVersion.gameTaskList)
+            for (const GameTaskModel& model : *DataCenter::gameTask)
+                if (const auto* tasks = model.gameTaskId == entry.gameId ? model.taskList.Find(entry.taskCategory) : nullptr)
+                    total += tasks->size();
+        return total;
     }
     static Json Version(int version, int64_t nextResetTime) {
         return Envelope(200, "OK",
@@ -77,7 +97,7 @@ TEST_F(GameTaskScreenTest, TheHomeButtonOpensTheTasksInTitleOrderWithTheFirstUnc
     EXPECT_FALSE(rows[1]->objSelected->activeSelf());
     EXPECT_EQ(Manager()->unitCategory->transform()->GetSiblingIndex(), 0) << "the category row comes first";
     EXPECT_FALSE(Interactable(Screen("TaskList/Content/UnitGameTaskCategory/BtnClaim")));
-    EXPECT_EQ(TextOf(Screen("UnitGameTaskSpecial/TxtProgress")), "0/2");
+    EXPECT_EQ(TextOf(Screen("UnitGameTaskSpecial/TxtProgress")), fmt::format("0/{}", ActiveTasks()));
     EXPECT_TRUE(Interactable(Screen("PlayArea/BtnPlay")));
     RunFor(1.2);
     EXPECT_EQ(TextOf(Screen("TxtTimer")).rfind("Reset waktu dalam - ", 0), 0u) << TextOf(Screen("TxtTimer"));
@@ -118,11 +138,11 @@ TEST_F(GameTaskScreenTest, AVersionAlreadyPastItsResetTimeSaysSoAndOffersNoPlay)
 
 TEST_F(GameTaskScreenTest, AClearedCategoryAndTheAllClearPayOnceEach) {
     ASSERT_TRUE(EnterMenuAsBudi());
-    ASSERT_TRUE(ClearBothTasks());
+    ASSERT_TRUE(ClearEveryTask());
     ASSERT_TRUE(OpenScreen());
     EXPECT_TRUE(Manager()->selectedTaskId().empty()) << "nothing left to select";
     EXPECT_FALSE(Interactable(Screen("PlayArea/BtnPlay")));
-    EXPECT_EQ(TextOf(Screen("UnitGameTaskSpecial/TxtProgress")), "2/2");
+    EXPECT_EQ(TextOf(Screen("UnitGameTaskSpecial/TxtProgress")), fmt::format("{0}/{0}", ActiveTasks()));
     const int cashback = Item("cashback_5");
 
     const std::string category = Screen("TaskList/Content/UnitGameTaskCategory");
@@ -154,7 +174,7 @@ TEST_F(GameTaskScreenTest, AClearedCategoryAndTheAllClearPayOnceEach) {
 
 TEST_F(GameTaskScreenTest, AFailedCategoryClaimSaysWhyAndKeepsTheClaimButton) {
     ASSERT_TRUE(EnterMenuAsBudi());
-    ASSERT_TRUE(ClearBothTasks());
+    ASSERT_TRUE(ClearEveryTask());
     ASSERT_TRUE(OpenScreen());
     localBackend()->ScriptFailure("ClaimGameTaskCategoryReward", backend::BackendError::Transport("no route"));
     const std::string claim = Screen("TaskList/Content/UnitGameTaskCategory/BtnClaim");
