@@ -43,18 +43,6 @@ void Say(const std::string& line) {
 
 engine::GameObject* Shown(const std::string& path) { return ui::EventSystem::FindByPath(path); }
 
-std::string Joined(const std::vector<std::string>& words) {
-    std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
-    return out;
-}
-
-// The first shown text holding the words (the click goes to what takes it).
-engine::GameObject* ShownText(const std::vector<std::string>& words) {
-    ui::Text* text = ui::EventSystem::FindText(Joined(words));
-    return text ? text->gameObject() : nullptr;
-}
-
 bool CurtainDown() {
     GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
     return global && global->IsActiveLoadingObject();
@@ -177,10 +165,10 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
             return true;
         return timedOut(60, "waiting for scene " + path);
     }
-    if (verb == "click" || verb == "close-if" || verb == "click-text") {
+    if (verb == "click" || verb == "close-if") {
         // A person clicks what stands still: a panel sliding in, or under the
         // curtain, is waited for; a click that lands elsewhere is tried again.
-        engine::GameObject* target = CurtainDown() ? nullptr : verb == "click-text" ? ShownText(step.args) : Shown(path);
+        engine::GameObject* target = CurtainDown() ? nullptr : Shown(path);
         if (target && SteadyFor(target, 0.15)) {
             if (verb == "close-if") {
                 const auto* label = target->GetComponentInChildren<ui::Text>();
@@ -191,11 +179,6 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
             steadySince_ = -1.0;
         }
         if (verb == "close-if") return Elapsed() >= Limit(step, 3);
-        if (verb == "click-text") {
-            if (Elapsed() < 10) return false;
-            Fail(step, "waiting to click a text \"" + Joined(step.args) + "\" timed out after 10 s");
-            return true;
-        }
         return timedOut(10, "waiting to click " + path);
     }
     if (verb == "click-text") {
