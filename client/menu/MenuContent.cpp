@@ -17,6 +17,8 @@
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
+#include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/special/SpecialEventTemplates.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -52,6 +54,8 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterSpecialEventContent(templates, content::ContentCatalog::Main());
+    RegisterNotificationContent(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -63,6 +67,9 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
         {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locPrefabSubSpecialEvent, kCategorySpecialEventKey},
+        {&AddressLocationMenu::locPrefabSpecialEventDetail, kSpecialEventDetailKey},
+        {&AddressLocationMenu::locPrefabCanvasNotif, kNotificationCanvasKey},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},

@@ -16,6 +16,8 @@
 #include "client/menu/event/MenuMainGameManager.hpp"
 #include "client/menu/onboarding/OnBoardingButton.hpp"
 #include "client/menu/profile/ProfileIconInitializer.hpp"
+#include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/special/SpecialEventTemplates.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -64,6 +66,7 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
                                               "Semua", menu::kGold, 30);
     menu::Bind(all->onClick, home, &MenuMainGameManager::BtnAction_AllGeneralGame);
     all->gameObject()->AddComponent<OnBoardingButton>()->onBoardingId = "onBoarding1";
+    BuildNotificationBell(p);
 
     Transform* cards = nullptr;
     ui::ScrollRect* row = menu::CreateScrollList("GeneralEventRow", p, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
@@ -83,10 +86,22 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
                                                                         .anchoredPosition = {0, -850}, .sizeDelta = {0, 300},
                                                                         .active = false});
     home->objSpecialEventContent = special;
+    Transform* banners = nullptr;
+    ui::ScrollRect* specialRow = menu::CreateScrollList("SpecialEventRow", special->transform(), RectSpec::Stretch(), true, banners);
+    auto* specialArrow = specialRow->gameObject()->AddComponent<GameGoldenHandler>();
+    specialArrow->objArrow = ui::CreateImage("Arrow", specialRow->transform(), {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f},
+                                                                                .anchoredPosition = {-30, 0}, .sizeDelta = {50, 90},
+                                                                                .active = false},
+                                             {.sprite = "icon_arrow_right", .color = menu::kGold, .raycastTarget = false})
+                                 ->gameObject();
+    menu::Bind(specialRow->onValueChanged, specialArrow, &GameGoldenHandler::OnChangeScroll);
+    specialRow->gameObject()->AddComponent<GoldenGameSwipeControl>()->mainScrol = mainScroll;
     home->objLoadingSpecialEvent =
         ui::CreateText("TxtLoading", special->transform(), RectSpec::Stretch(), {.text = "Memuat...", .fontSize = 30})->gameObject();
     home->objLoadingSpecialEvent->SetActive(false);
-    home->contentSpecialEventParent = special->transform();
+    home->contentSpecialEventParent = banners;
+    home->specialEventTemplate = SpecialEventBannerTemplate();
+    home->specialEventArrow = specialArrow;
 
     home->generalEventTemplate = GeneralGameCardTemplate();
     home->contentGeneralEventParent = cards;
