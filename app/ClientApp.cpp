@@ -57,6 +57,11 @@
 #include "client/login/LoginSceneManager.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/physics/Physics2D.hpp"
+#include "client/ads/AnyManagerMaxAdSdk.hpp"
+#include "client/ads/AppLovinRewardedVideoUnit.hpp"
+#include "client/login/AdsAggrement.hpp"
+#include "platform/services/AdMediation.hpp"
+#include "platform/services/ThumbnailAdLibrary.hpp"
 
 namespace {
 
@@ -179,6 +184,8 @@ int RunDesktop(const CommandLine& options, std::optional<Script> script) {
         else engine::Application::Quit();
     });
     auto deepLinks = OpenDeepLinkDoor();
+    // A shown ad waits for the player's close, and visible banners are drawn.
+    services::AdMediation::DefaultInstance().UsePlaceholderPanels(true);
     StartGame(options);
     auto outcome = std::make_shared<ScriptOutcome>();
     if (script)
@@ -202,6 +209,7 @@ void StartGame() {
     RegisterItemIconTemplate(content::TemplateCatalog::Main());
     RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
     RegisterLoginBackgroundTemplate(content::TemplateCatalog::Main());
+    RegisterAdsAgreementTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
     InstallHttpImageFetcher();
@@ -279,6 +287,8 @@ void ResetForTests() {
     services::ImageLoader::ResetForTests();
     services::SocialNetworkSdk::DefaultInstance().ResetForTests();
     services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
+    services::AdMediation::DefaultInstance().ResetForTests();
+    services::ThumbnailAdLibrary::DefaultInstance().ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();
@@ -290,4 +300,6 @@ void ResetForTests() {
     InsufficientTicketDisplayer::_exitSceneAction = nullptr;
     ResetMenuForTests();
     ItemIconReferenceManager::Instance.Reset();
+    AnyManagerMaxAdSdk::ResetForTests();
+    AppLovinRewardedVideoUnit::SetPopUpShower(nullptr);
 }

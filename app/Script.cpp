@@ -16,8 +16,10 @@ click CanvasLogin/BtnOpenLogin 60
 click CanvasLogin/LoginMethods/BtnVorkaId
 type CanvasLogin/VorkaIdPanel/InputVorkaId AB12CD
 click CanvasLogin/VorkaIdPanel/BtnMasuk
+close-if CanvasAdsAgreement/Panel/BtnAgree 10
 click CanvasLogin/BtnEnterGame 30
 scene scene_Menu
+close-if AdPlaceholder/BtnCloseAd 4
 click CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard 30
 click CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PropertyList/Content/UnitProperty0/BtnPlay
 close-if CanvasDetailTurnament/Panel/BtnClose 2

@@ -1,31 +1,51 @@
 #include "client/ads/AppLovinBannerManager.hpp"
 
 #include "client/ads/AppLovinBannerUnit.hpp"
-#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 
-void AppLovinBannerManager::Start() { CollectUnits(); }
-
-void AppLovinBannerManager::CollectUnits() {
-    if (collected_) return;
-    collected_ = true;
-    for (engine::Transform* child : transform()->children())
-        if (auto* unit = child->gameObject()->GetComponent<AppLovinBannerUnit>()) _adsUnits[unit->adsPlacement] = unit;
-}
+void AppLovinBannerManager::Start() { _adsUnits.Collect(transform()); }
 
 AppLovinBannerUnit* AppLovinBannerManager::GetAdsByPlacement(AdsBannerPlacement placement) {
-    CollectUnits();
-    auto it = _adsUnits.find(placement);
-    return it == _adsUnits.end() ? nullptr : it->second.Get();
+    return _adsUnits.Get(transform(), placement);
+}
+
+AppLovinBannerUnit* AppLovinBannerManager::UnitOrWarn(AdsBannerPlacement placement) {
+    AppLovinBannerUnit* unit = GetAdsByPlacement(placement);
+    if (!unit) engine::Log::Warning("AppLovinBannerManager: no banner unit for " + std::string(ToString(placement)));
+    return unit;
+}
+
+bool AppLovinBannerManager::IsBannerReady(AdsBannerPlacement placement) {
+    AppLovinBannerUnit* unit = UnitOrWarn(placement);
+    return unit && unit->IsBannerReady();
+}
+
+void AppLovinBannerManager::LoadBannerAds(AdsBannerPlacement placement) {
+    if (AppLovinBannerUnit* unit = UnitOrWarn(placement)) unit->LoadBanner();
+}
+
+void AppLovinBannerManager::ShowHideBannerAds(bool isShowBanner, AdsBannerPlacement placement) {
+    if (AppLovinBannerUnit* unit = UnitOrWarn(placement)) unit->ShowHideBanner(isShowBanner);
 }
 
 void AppLovinBannerManager::RemoveAllBannerListener() {
-    CollectUnits();
-    for (auto& [placement, unit] : _adsUnits)
-        if (unit) unit->OnLoadedBannerAds.RemoveAllListeners();
+    _adsUnits.ForEach(transform(), [](AppLovinBannerUnit& unit) { unit.OnLoadedBannerAds.RemoveAllListeners(); });
 }
 
 void AppLovinBannerManager::HideAllBannerAds() {
-    CollectUnits();
-    for (auto& [placement, unit] : _adsUnits)
-        if (unit) unit->ShowHideBanner(false);
+    _adsUnits.ForEach(transform(), [](AppLovinBannerUnit& unit) { unit.ShowHideBanner(false); });
 }
+
+void AppLovinBannerManager::SubscribeToBannerEvents() {
+    engine::Handle<AppLovinBannerManager> self(this);
+    services::AdEventHandlers handlers;
+    handlers.onBannerLoaded = [self](const std::string& id, const services::AdInfo&) {
+        if (self) self->_adsUnits.ForId(self->transform(), id, [](AppLovinBannerUnit& unit) { unit.OnLoaded(); });
+    };
+    handlers.onBannerLoadFailed = [self](const std::string& id, const services::AdError& error) {
+        if (self) self->_adsUnits.ForId(self->transform(), id, [&](AppLovinBannerUnit& unit) { unit.OnLoadFailed(error); });
+    };
+    _adsUnits.Subscribe(std::move(handlers));
+}
+
+void AppLovinBannerManager::UnsubscribeFromBannerEvents() { _adsUnits.Unsubscribe(); }

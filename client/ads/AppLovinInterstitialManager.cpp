@@ -4,8 +4,9 @@
 
 #include "client/ads/AppLovinInterstitialUnit.hpp"
 #include "client/ads/AppLovinManager.hpp"
-#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/services/AdMediation.hpp"
 
 namespace {
 bool SdkStarted() {
@@ -14,19 +15,10 @@ bool SdkStarted() {
 }
 } // namespace
 
-void AppLovinInterstitialManager::Start() { CollectUnits(); }
-
-void AppLovinInterstitialManager::CollectUnits() {
-    if (collected_) return;
-    collected_ = true;
-    for (engine::Transform* child : transform()->children())
-        if (auto* unit = child->gameObject()->GetComponent<AppLovinInterstitialUnit>()) _adsUnits[unit->adsPlacement] = unit;
-}
+void AppLovinInterstitialManager::Start() { _adsUnits.Collect(transform()); }
 
 AppLovinInterstitialUnit* AppLovinInterstitialManager::GetAdsByPlacement(AdsIntersitialPlacement placement) {
-    CollectUnits();
-    auto it = _adsUnits.find(placement);
-    return it == _adsUnits.end() ? nullptr : it->second.Get();
+    return _adsUnits.Get(transform(), placement);
 }
 
 bool AppLovinInterstitialManager::IsInterstitialAdReady(AdsIntersitialPlacement placement) {
@@ -36,9 +28,13 @@ bool AppLovinInterstitialManager::IsInterstitialAdReady(AdsIntersitialPlacement 
 
 void AppLovinInterstitialManager::LoadInterstitial(AdsIntersitialPlacement placement) {
     Record(InterstitialRequestKind::Load, placement);
-    if (!SdkStarted()) return;
     AppLovinInterstitialUnit* unit = GetAdsByPlacement(placement);
-    if (unit && !unit->IsAdsReady()) unit->LoadInterstitial();
+    if (!unit) {
+        engine::Log::Warning("AppLovinInterstitialManager: no interstitial unit for " + std::string(ToString(placement)));
+        return;
+    }
+    // Passed on before the start too: the SDK answers such a load with a failure.
+    if (!unit->IsAdsReady()) unit->LoadInterstitial();
 }
 
 void AppLovinInterstitialManager::ShowInterstitial(AdsIntersitialPlacement placement) {
@@ -46,6 +42,28 @@ void AppLovinInterstitialManager::ShowInterstitial(AdsIntersitialPlacement place
     if (!IsInterstitialAdReady(placement)) return;
     GetAdsByPlacement(placement)->ShowIntersitial();
 }
+
+void AppLovinInterstitialManager::SubscribeToInterstitialEvents() {
+    engine::Handle<AppLovinInterstitialManager> self(this);
+    using services::AdError;
+    using services::AdInfo;
+    services::AdEventHandlers handlers;
+    handlers.onInterstitialLoaded = [self](const std::string& id, const AdInfo&) {
+        if (self) self->_adsUnits.ForId(self->transform(), id, [](AppLovinInterstitialUnit& u) { u.OnLoaded(); });
+    };
+    handlers.onInterstitialLoadFailed = [self](const std::string& id, const AdError& error) {
+        if (self) self->_adsUnits.ForId(self->transform(), id, [&](AppLovinInterstitialUnit& u) { u.OnLoadFailed(error); });
+    };
+    handlers.onInterstitialDisplayFailed = [self](const std::string& id, const AdError& error, const AdInfo&) {
+        if (self) self->_adsUnits.ForId(self->transform(), id, [&](AppLovinInterstitialUnit& u) { u.OnDisplayFailed(error); });
+    };
+    handlers.onInterstitialHidden = [self](const std::string& id, const AdInfo&) {
+        if (self) self->_adsUnits.ForId(self->transform(), id, [](AppLovinInterstitialUnit& u) { u.OnHidden(); });
+    };
+    _adsUnits.Subscribe(std::move(handlers));
+}
+
+void AppLovinInterstitialManager::UnsubscribeFromInterstitialEvents() { _adsUnits.Unsubscribe(); }
 
 int AppLovinInterstitialManager::RequestCount(InterstitialRequestKind kind, AdsIntersitialPlacement placement) const {
     return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [&](const InterstitialRequest& r) {

@@ -1,11 +1,16 @@
 #include "client/ads/AppLovinManager.hpp"
 
+#include "client/ads/AnymindAdManager.hpp"
 #include "client/ads/AppLovinBannerManager.hpp"
 #include "client/ads/AppLovinBannerUnit.hpp"
 #include "client/ads/AppLovinInterstitialManager.hpp"
 #include "client/ads/AppLovinInterstitialUnit.hpp"
+#include "client/ads/AppLovinRewardedVideoManager.hpp"
+#include "client/ads/AppLovinRewardedVideoUnit.hpp"
+#include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/services/AdMediation.hpp"
 
 engine::Handle<AppLovinManager> AppLovinManager::instance_;
 
@@ -20,8 +25,45 @@ AppLovinManager* AppLovinManager::Instance() {
 }
 
 void AppLovinManager::InitAppLovinSDK() {
-    if (isInitialized_) return;
-    engine::Log::Info("AppLovinManager: the ad SDK is not part of this build; nothing started.");
+    if (isInitialized_ || isStarting_) return;
+    isStarting_ = true;
+    services::AdMediation& sdk = services::AdMediation::DefaultInstance();
+    // The handler is dropped with this object: a destroyed manager hears nothing.
+    engine::Handle<AppLovinManager> self(this);
+    sdk.Initialize([self](bool success) {
+        if (self) self->OnSdkInitialized(success);
+    });
+    sdk.SetCreativeDebuggerEnabled(false);
+    sdk.SetVerboseLogging(false);
+    engine::Log::Info("AppLovinManager: AppLovin SDK initialization started.");
+}
+
+void AppLovinManager::OnSdkInitialized(bool success) {
+    isStarting_ = false;
+    if (!success) {
+        engine::Log::Info("AppLovinManager: AppLovin SDK failed to initialize.");
+        return;
+    }
+    isInitialized_ = true;
+    SubscribeAllEvents();
+    if (appLovinBanner) appLovinBanner->LoadBannerAds(AdsBannerPlacement::MainMenu);
+    if (appLovinInterstitial) appLovinInterstitial->LoadInterstitial(AdsIntersitialPlacement::MainMenu);
+    if (anymindAdManager) anymindAdManager->InitializeAnyManagerMaxAdSdk();
+}
+
+void AppLovinManager::SubscribeAllEvents() {
+    if (isSubscribed_) return;
+    isSubscribed_ = true;
+    if (appLovinBanner) appLovinBanner->SubscribeToBannerEvents();
+    if (appLovinInterstitial) appLovinInterstitial->SubscribeToInterstitialEvents();
+    if (appLovinRewarded) appLovinRewarded->SubscribeToRewardedEvents();
+}
+
+void AppLovinManager::UnsubscribeAllEvents() {
+    isSubscribed_ = false;
+    if (appLovinBanner) appLovinBanner->UnsubscribeFromBannerEvents();
+    if (appLovinInterstitial) appLovinInterstitial->UnsubscribeFromInterstitialEvents();
+    if (appLovinRewarded) appLovinRewarded->UnsubscribeFromRewardedEvents();
 }
 
 void AppLovinManager::Awake() {
@@ -36,7 +78,13 @@ void AppLovinManager::Awake() {
 }
 
 void AppLovinManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    // Banners are addressed by ad-unit id: a copy's clean-up would take the
+    // live instance's banners away while its units still report them ready.
+    if (instance_.Get() != this) return;
+    instance_.Reset();
+    for (const AdsPlacementId& entry : DataCenter::adsPlacementId.adsPlacementBanner)
+        if (!entry.adsId.empty()) services::AdMediation::DefaultInstance().DestroyBanner(entry.adsId);
+    UnsubscribeAllEvents();
 }
 
 engine::Prefab AppLovinManager::Template() {
@@ -58,6 +106,15 @@ engine::Prefab AppLovinManager::Template() {
                 engine::GameObject::Create("Interstitial_" + std::string(ToString(placement)), interstitialObject->transform());
             unitObject->AddComponent<AppLovinInterstitialUnit>()->adsPlacement = placement;
         }
+        auto* rewardedObject = engine::GameObject::Create("AppLovinRewarded", root->transform());
+        manager->appLovinRewarded = rewardedObject->AddComponent<AppLovinRewardedVideoManager>();
+        for (AdsRewardedVideoPlacement placement : {AdsRewardedVideoPlacement::Daily, AdsRewardedVideoPlacement::Slot}) {
+            auto* unitObject =
+                engine::GameObject::Create("Rewarded_" + std::string(ToString(placement)), rewardedObject->transform());
+            unitObject->AddComponent<AppLovinRewardedVideoUnit>()->adsPlacement = placement;
+        }
+        auto* anymindObject = engine::GameObject::Create("AnymindAdManager", root->transform());
+        manager->anymindAdManager = anymindObject->AddComponent<AnymindAdManager>();
         return root;
     });
 }

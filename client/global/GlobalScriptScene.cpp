@@ -5,6 +5,7 @@
 
 #include "client/ads/AppLovinBannerManager.hpp"
 #include "client/ads/AppLovinManager.hpp"
+#include "client/ads/AppLovinRewardedVideoUnit.hpp"
 #include "client/global/InternalNotification.hpp"
 #include "client/global/LoadingSceneManager.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -58,6 +59,10 @@ void GlobalScriptScene::Awake() {
     CurrencyNotificationHook::CheckNotifAdsSlot = [] {
         if (GlobalScriptScene* g = Instance.Get(); g && g->internalNotif) g->internalNotif->CheckNotifAdsSlot();
     };
+    // The rewarded videos tell a skip or a failed display through the run-wide pop-up.
+    AppLovinRewardedVideoUnit::SetPopUpShower([](std::string_view message) {
+        if (GlobalScriptScene* g = Instance.Get()) g->ShowPopUpClose(message);
+    });
 }
 
 void GlobalScriptScene::OnDestroy() {
@@ -70,6 +75,7 @@ void GlobalScriptScene::OnDestroy() {
     Instance.Reset();
     CurrencyNotificationHook::CheckNotifTicket = nullptr;
     CurrencyNotificationHook::CheckNotifAdsSlot = nullptr;
+    AppLovinRewardedVideoUnit::SetPopUpShower(nullptr);
 }
 
 // ---- Pop-ups ---------------------------------------------------------------

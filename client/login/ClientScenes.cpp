@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/ads/AppLovinManager.hpp"
+#include "client/login/AdsAggrement.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/global/HistoryBackupManager.hpp"
 #include "client/global/LoadingSceneManager.hpp"
@@ -84,7 +85,7 @@ void BuildLogin() {
     auto* manager = GameObject::Create("LoginSceneManager")->AddComponent<LoginSceneManager>();
     auto* downloader = manager->gameObject()->AddComponent<AssetDownloader>();
     manager->assetDownloader = downloader;
-    manager->_agreementPrefab = "prfLogin_adsAgreement";
+    manager->_agreementPrefab = AdsAggrement::kTemplateKey;
     manager->_rebalancePrefab = RebalancePromptTemplate();
     manager->_playStoreUpdatePrefab = UpdatePromptTemplate();
     manager->_maintenancePrefab = MaintenancePromptTemplate();

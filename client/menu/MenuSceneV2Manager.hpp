@@ -5,10 +5,12 @@
 //
 // On creation it starts the one-shot clean-up of a flagged player. When the
 // scene starts it runs the start-up chain (MenuSceneV2ManagerStart.cpp): the
-// insufficient-ticket pop-up's way to the slot machine, the screen's sleep
+// ad set-up, the insufficient-ticket pop-up's way to the slot machine, the screen's sleep
 // time-out handed back, the on-boarding tour while it is not complete,
 // portrait with the menu music, the push registration when the configuration
-// asks for a newer one, then the curtain lifted after 1 s; every frame it
+// asks for a newer one, then the curtain lifted after 1 s and, unless the
+// player was created at this sign-in, the run's one menu interstitial and the
+// menu banner; every frame it
 // polls the back key. It owns the scene's exits.
 #include "client/models/VoidDelegateNoparam.hpp"
 #include "platform/engine/Component.hpp"
@@ -37,8 +39,15 @@ public:
     /// Leaves for the slot machine: the release broadcast, then the scene
     /// change through the loading screen. Nothing while another exit runs.
     void BtnAction_SlotGame();
+    /// The MainMenu banner has loaded (or was loaded): shows it, at most once a
+    /// visit, and not before the opening has come to the banner (so never to a
+    /// player created at this sign-in, and after the first interstitial).
+    void OnLoadedBanner();
 
 private:
+    bool _bannerDue = false;
+    /// The banner listener, the rewarded listeners reset, the ad SDK start.
+    void ConfigureAds();
     engine::Routine EnumStartUpChain();
     engine::Routine EnumOpening();
 };

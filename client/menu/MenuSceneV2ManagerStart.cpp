@@ -1,6 +1,14 @@
 // The menu controller's start-up chain, opening routine and scene exits.
 #include "client/menu/MenuSceneV2Manager.hpp"
 
+#include <exception>
+#include <string>
+
+#include "client/ads/AppLovinBannerManager.hpp"
+#include "client/ads/AppLovinBannerUnit.hpp"
+#include "client/ads/AppLovinInterstitialManager.hpp"
+#include "client/ads/AppLovinManager.hpp"
+#include "client/ads/AppLovinRewardedVideoManager.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/menu/MenuActions.hpp"
@@ -9,6 +17,7 @@
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Screen.hpp"
 
 namespace {
@@ -26,7 +35,41 @@ struct CreationWait {
 
 } // namespace
 
+void MenuSceneV2Manager::ConfigureAds() {
+    AppLovinManager* ads = AppLovinManager::Instance();
+    if (!ads) {
+        engine::Log::Warning("AppLovinManager.Instance is null — skipping ad configuration.");
+        return;
+    }
+    try {
+        if (ads->appLovinBanner)
+            if (AppLovinBannerUnit* banner = ads->appLovinBanner->GetAdsByPlacement(AdsBannerPlacement::MainMenu)) {
+                banner->OnLoadedBannerAds.RemoveAllListeners();
+                engine::Handle<MenuSceneV2Manager> self(this);
+                banner->OnLoadedBannerAds.AddListener(this, [self] {
+                    if (self) self->OnLoadedBanner();
+                });
+            }
+        if (ads->appLovinRewarded) ads->appLovinRewarded->ResetAllListener();
+        // The sign-in scene started it already when the configuration says so.
+        if (!DataCenter::sdkConfig.initAdsOnLogin) ads->InitAppLovinSDK();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("ConfigureAds failed: ") + e.what());
+    }
+}
+
+void MenuSceneV2Manager::OnLoadedBanner() {
+    // A banner that loads earlier waits for the opening's own banner step.
+    if (!_bannerDue) return;
+    AppLovinManager* ads = AppLovinManager::Instance();
+    if (!ads || !ads->appLovinBanner) return;
+    ads->appLovinBanner->ShowHideBannerAds(true, AdsBannerPlacement::MainMenu);
+    if (AppLovinBannerUnit* banner = ads->appLovinBanner->GetAdsByPlacement(AdsBannerPlacement::MainMenu))
+        banner->OnLoadedBannerAds.RemoveAllListeners();
+}
+
 engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
+    ConfigureAds();
     // The insufficient-ticket pop-up of the event pages leads to the slot machine.
     engine::Handle<MenuSceneV2Manager> self(this);
     InsufficientTicketDisplayer::_exitSceneAction = [self] {
@@ -57,6 +100,17 @@ engine::Routine MenuSceneV2Manager::EnumOpening() {
     if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->CloseLoadingScreen();
     // A player created at this sign-in gets no interstitial and no banner on this visit.
     if (TemporaryData::IsNewUser) co_return;
+    AppLovinManager* ads = AppLovinManager::Instance();
+    AppLovinInterstitialManager* interstitials = ads ? ads->appLovinInterstitial.Get() : nullptr;
+    if (interstitials && interstitials->showedOnFirstMain &&
+        interstitials->IsInterstitialAdReady(AdsIntersitialPlacement::MainMenu) && DataCenter::sdkConfig.intersitialMenuToggle) {
+        interstitials->ShowInterstitial(AdsIntersitialPlacement::MainMenu);
+        interstitials->showedOnFirstMain = false;
+        co_await engine::WaitForSeconds(2.0f);
+    }
+    _bannerDue = true;
+    ads = AppLovinManager::Instance();
+    if (ads && ads->appLovinBanner && ads->appLovinBanner->IsBannerReady(AdsBannerPlacement::MainMenu)) OnLoadedBanner();
 }
 
 void MenuSceneV2Manager::BtnAction_SlotGame() {

@@ -217,6 +217,13 @@ TEST_F(ClientWindowTest, APlayerSignsInByClicksAndReachesTheMenuScene) {
     ASSERT_EQ(prompt.rfind("Ada pembaruan aset sebesar \n[", 0), 0u) << prompt;
     ASSERT_TRUE(prompt.ends_with(" MB],\ningin mengunduh sekarang?")) << prompt;
     ClickYes();
+    // and to accept the ads agreement, drawn over the sign-in screen.
+    for (int i = 0; i < 60 * 5 && !Find("CanvasAdsAgreement/Panel/BtnAgree"); ++i) app_->Run(engine(), {.frames = 1});
+    app_->Run(engine(), {.frames = 2});
+    ClickPath("CanvasAdsAgreement/Panel/BtnAgree");
+    app_->Run(engine(), {.frames = 2});
+    EXPECT_EQ(Find("CanvasAdsAgreement"), nullptr);
+    EXPECT_TRUE(storage::SettingsStore::Device().HasKey("P_userAggrement"));
     for (int i = 0; i < 60 * 10 && !Find("CanvasLogin/BtnEnterGame"); ++i) app_->Run(engine(), {.frames = 1});
     ClickPath("CanvasLogin/BtnEnterGame");
     for (int i = 0; i < 60 * 10 && engine::SceneManager::GetActiveScene().name != "scene_Menu"; ++i)
@@ -235,6 +242,7 @@ namespace {
 TEST_F(ClientWindowTest, APlayerWithoutANameSeesTheNamePromptDrawnAndCancelsItByClick) {
     RegisterDisplayNamePromptTemplate(content::TemplateCatalog::Main());
     storage::SettingsStore::Device().SetInt("P_asbVersion", 1);  // no login background this time
+    storage::SettingsStore::Device().SetInt("P_userAggrement", 1);  // the ads agreement answered before
     BootToLogin();
     ASSERT_NO_FATAL_FAILURE(SignInByClicks("NW78IJ"));
     ClickYes();
@@ -332,6 +340,9 @@ TEST_F(RoadWindowTest, SignInPayATierPlayTheJewelCatchSeeTheDuelAndComeBackByMou
     RunUntil([] { return !PopUpText().empty(); }, 60 * 10);
     Shot("download-prompt");
     ClickYes();
+    RunUntil([] { return Find("CanvasAdsAgreement/Panel/BtnAgree") != nullptr; }, 60 * 5);
+    Shot("ads-agreement");
+    ClickPath("CanvasAdsAgreement/Panel/BtnAgree");
     RunUntil([] { return Find("CanvasLogin/BtnEnterGame") != nullptr; }, 60 * 10);
     Shot("enter-button");
     ClickPath("CanvasLogin/BtnEnterGame");

@@ -7,6 +7,7 @@
 
 #include "client/ads/AppLovinInterstitialManager.hpp"
 #include "client/ads/AppLovinManager.hpp"
+#include "platform/services/AdMediation.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/match/MatchResultGameTask.hpp"
 #include "client/match/MatchResultPractice.hpp"
@@ -198,6 +199,9 @@ TEST_P(PracticeInterstitialTest, ThePracticeInterstitialFollowsItsSwitchAndTheTh
     EXPECT_EQ(counter, 1) << "raised by this first result of the run";
     RunFor(2.5);
     EXPECT_EQ(Ads()->RequestCount(InterstitialRequestKind::Show, AdsIntersitialPlacement::PostGame), c.shows);
+    EXPECT_EQ(services::AdMediation::DefaultInstance().CallCount(services::AdCallKind::ShowInterstitial, "zelto-inter-postgame"),
+              c.shows)
+        << "shown on the default ad layer";
     EXPECT_EQ(TemporaryData::AdsIntersitialCounter, counter) << "raised once, at the start";
 }
 
@@ -316,6 +320,11 @@ TEST_F(PracticeMissionResultTest, TheForcedCampaignGateHoldsThePlayButtonUntilAn
     Frames(5);
     EXPECT_TRUE(Mission()) << "the match is not started";
     EXPECT_EQ(DataCenter::playerInfo.playerGameTakData.TaskProgress->taskId, "t2");
+    // On the default ad layer the Campaign ad arrives and opens the gate.
+    ASSERT_TRUE(RunUntil([this] { return Shown(At("GameTaskAds/BtnPlay")); }, 120));
+    EXPECT_FALSE(Shown(At("GameTaskAds/WaitAds")));
+    Mission()->BtnAction_Play();
+    EXPECT_TRUE(RunUntil([] { return !Mission() && Manager() != nullptr; }, 600)) << "the next mission match starts";
 }
 
 TEST_F(PracticeMissionResultTest, PlayWaitsForTheTaskListToOfferATask) {

@@ -71,7 +71,7 @@ protected:
     static AppLovinInterstitialManager* Ads() { return AppLovinManager::Instance()->appLovinInterstitial.Get(); }
 };
 
-TEST_F(InterstitialTest, OneUnitPerPlacementAndNothingLoadsOrShowsBeforeTheSdkStarts) {
+TEST_F(InterstitialTest, OneUnitPerPlacementAndNothingIsReadyOrShownBeforeTheSdkStarts) {
     DataCenter::adsPlacementId.adsPlacementIntersitial = {{"PostGame", "unit-post"}};
     for (AdsIntersitialPlacement p : {AdsIntersitialPlacement::MainMenu, AdsIntersitialPlacement::PostGame,
                                       AdsIntersitialPlacement::IslandScene, AdsIntersitialPlacement::Campaign}) {
@@ -82,7 +82,7 @@ TEST_F(InterstitialTest, OneUnitPerPlacementAndNothingLoadsOrShowsBeforeTheSdkSt
     Ads()->LoadInterstitial(AdsIntersitialPlacement::PostGame);
     Ads()->ShowInterstitial(AdsIntersitialPlacement::PostGame);
     AppLovinInterstitialUnit* unit = Ads()->GetAdsByPlacement(AdsIntersitialPlacement::PostGame);
-    EXPECT_FALSE(unit->IsLoading());
+    EXPECT_TRUE(unit->IsLoading()) << "passed on to the ad SDK, which refuses loads before its start";
     EXPECT_FALSE(Ads()->IsInterstitialAdReady(AdsIntersitialPlacement::PostGame));
     unit->SetAdsReady(true);
     EXPECT_FALSE(Ads()->IsInterstitialAdReady(AdsIntersitialPlacement::PostGame)) << "not before the SDK started";

@@ -10,6 +10,7 @@
 
 #include "client/ads/AppLovinInterstitialManager.hpp"
 #include "client/ads/AppLovinManager.hpp"
+#include "platform/services/AdMediation.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/MatchResultDuelManager.hpp"
@@ -619,6 +620,9 @@ TEST_P(PostGameInterstitialTest, IsAskedForEveryNResultsAndNeverForANewPlayer) {
     EXPECT_EQ(TemporaryData::AdsIntersitialCounter, c.counterBefore + 1);
     AppLovinInterstitialManager* ads = AppLovinManager::Instance()->appLovinInterstitial.Get();
     EXPECT_EQ(ads->RequestCount(InterstitialRequestKind::Show, AdsIntersitialPlacement::PostGame), c.shows);
+    EXPECT_EQ(services::AdMediation::DefaultInstance().CallCount(services::AdCallKind::ShowInterstitial, "zelto-inter-postgame"),
+              c.shows)
+        << "the ad loaded at the match's start reaches the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, PostGameInterstitialTest,

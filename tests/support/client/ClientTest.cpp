@@ -46,6 +46,9 @@ bool ClientTest::Boot(ContentCache cache) {
         ADD_FAILURE() << "the content cache could not be warmed: " << error;
         return false;
     }
+    // The ads agreement was accepted on this device; a test that wants the
+    // prompt deletes the setting after Boot (it is created after the sign-in).
+    if (!storage::SettingsStore::Device().HasKey("P_userAggrement")) storage::SettingsStore::Device().SetInt("P_userAggrement", 1);
     StartGame();
     if (!RunUntil([] { return engine::SceneManager::GetActiveScene().name == "scene_Login"; }, 60 * 30)) return false;
     RunFor(1.5); // the login scene's start-up: services, music, the curtain lifts

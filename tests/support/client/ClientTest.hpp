@@ -30,7 +30,8 @@ protected:
     /// start-up has run. The content caches live in a folder of the test; a
     /// warm one holds every bundle of the local content host already, and the
     /// login background of the server's asset-bundle version, taken over
-    /// ("P_asbVersion", unless the test set it).
+    /// ("P_asbVersion", unless the test set it). The ads agreement counts as
+    /// accepted ("P_userAggrement", unless the test set it).
     bool Boot(ContentCache cache = ContentCache::Warm);
     backend::LocalBackend* localBackend() const { return local_.get(); }
     /// Signs in on the login scene with the typed account id; true once the
