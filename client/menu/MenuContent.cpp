@@ -17,8 +17,11 @@
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
+#include "client/menu/notification/NotificationManager.hpp"
 #include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/setting/SettingTemplates.hpp"
 #include "client/menu/special/SpecialEventTemplates.hpp"
+#include "client/menu/web/WebViewTemplates.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -56,6 +59,8 @@ void RegisterMenuContent() {
     RegisterPopupTemplates(templates);
     RegisterSpecialEventContent(templates, content::ContentCatalog::Main());
     RegisterNotificationContent(templates, content::ContentCatalog::Main());
+    RegisterSettingTemplates(templates);
+    RegisterWebViewTemplates(templates);
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -98,4 +103,6 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    NotificationManager::assetIconNotif.clear();
+    NotificationManager::poolNotifUnit = {};
 }

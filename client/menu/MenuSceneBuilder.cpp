@@ -17,6 +17,7 @@
 #include "client/menu/onboarding/OnBoardingButton.hpp"
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/setting/SettingOpener.hpp"
 #include "client/menu/special/SpecialEventTemplates.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -67,6 +68,10 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
     menu::Bind(all->onClick, home, &MenuMainGameManager::BtnAction_AllGeneralGame);
     all->gameObject()->AddComponent<OnBoardingButton>()->onBoardingId = "onBoarding1";
     BuildNotificationBell(p);
+    ui::Button* setting = menu::CreateLabelButton("BtnSetting", p, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f},
+                                                                    .anchoredPosition = {-350, -330}, .sizeDelta = {140, 64}},
+                                                  "Setelan", menu::kGrey, 22);
+    menu::Bind(setting->onClick, setting->gameObject()->AddComponent<SettingOpener>(), &SettingOpener::BtnAction_OpenSetting);
 
     Transform* cards = nullptr;
     ui::ScrollRect* row = menu::CreateScrollList("GeneralEventRow", p, {.anchorMin = {0, 1}, .anchorMax = {1, 1},

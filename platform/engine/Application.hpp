@@ -14,6 +14,10 @@ public:
     /// The app's writable data folder ("--data-dir"); created on first use.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    /// The read-only files shipped with the app (web pages and their pictures):
+    /// "$ZELTO_STREAMING_ASSETS_DIR", else the source tree's content/StreamingAssets.
+    static const std::string& streamingAssetsPath();
+    static void SetStreamingAssetsPath(std::string path);
 
     /// Asks the run to end after the current frame; recorded for tests.
     static void Quit();
