@@ -38,6 +38,8 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
     for (const char* event : {"ev1", "ev2"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
+    assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
+                                                        .bannerGameDetail = {"bannerGame_MinionCrush"}});
     for (int code = 0; code <= 6; ++code) {
         assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
                                  AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/engine/Log.hpp"
+#include "platform/engine/PrivateFolder.hpp"
 
 #ifndef ZELTO_APP_VERSION
 #define ZELTO_APP_VERSION "1.5.0"
@@ -27,18 +28,27 @@ AppState& State() {
     return state;
 }
 
-std::string DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zelto";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zelto";
-    return (std::filesystem::temp_directory_path() / "zelto").string();
+// With no home to put it in, a folder of this process only: a shared folder
+// would let other users read the data, and lock them out of theirs.
+std::string PrivateTemporaryPath() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelto-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    Log::Warning("Application: no home folder; the data is kept in " + pattern + " for this run only");
+    return pattern;
 }
 } // namespace
 
+std::string Application::DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zelto";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zelto";
+    return {};
+}
+
 const std::string& Application::persistentDataPath() {
     auto& s = State();
-    if (s.dataPath.empty()) s.dataPath = DefaultDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(s.dataPath, ec);
+    if (s.dataPath.empty()) s.dataPath = DefaultPersistentDataPath();
+    if (s.dataPath.empty()) s.dataPath = PrivateTemporaryPath();
+    else CreatePrivateFolders(s.dataPath);
     return s.dataPath;
 }
 

@@ -68,7 +68,7 @@ int Integer(const Json& object, const char* member) {
 std::optional<Json> TitleJson(const LocalBackendContent& content, const std::string& key) {
     const std::string* text = content.titleData.Find(key);
     if (!text) return std::nullopt;
-    Json parsed = Json::parse(*text, nullptr, false);
+    Json parsed = jsonrecord::ParseJson(*text);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

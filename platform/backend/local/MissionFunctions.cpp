@@ -26,7 +26,7 @@ constexpr const char* kRewardCatalog = "miscItem";
 
 Json ParsedObject(const std::string* text) {
     if (!text) return Json::object();
-    Json parsed = Json::parse(*text, nullptr, false);
+    Json parsed = jsonrecord::ParseJson(*text);
     return parsed.is_object() ? parsed : Json::object();
 }
 
@@ -109,7 +109,7 @@ LocalCloudOutcome ClaimGameTaskReward(LocalCloudContext& context, const Json& pa
         return Envelope(kBadRequest, "Hadiah misi sudah diambil");
 
     const CatalogItem* reward = context.content.FindItem(std::string(kRewardCatalog), Text(*task, "rewardID"));
-    const Json bundle = reward ? Json::parse(reward->customData, nullptr, false) : Json();
+    const Json bundle = reward ? jsonrecord::ParseJson(reward->customData) : Json();
     if (!bundle.is_object() || !GrantBundle(context, bundle)) return Envelope(kNotFound, "Hadiah misi tidak ditemukan");
 
     cleared.push_back(taskId);

@@ -58,13 +58,14 @@ TEST_F(SignInFlowTest, TheAccountIdRouteSignsBudiInAndFillsTheStores) {
     ASSERT_EQ(DataCenter::newbieQuestData.size(), 2u);
     EXPECT_EQ(DataCenter::newbieQuestData.begin()->first, "qZ") << "the first quest key is kept";
     EXPECT_EQ(DataCenter::tierData.size(), 2u);
-    EXPECT_EQ(DataCenter::eventDataList.size(), 6u) << "two general events and the special event's four";
+    EXPECT_EQ(DataCenter::eventDataList.size(), 7u) << "three general events and the special event's four";
     EXPECT_EQ(DataCenter::eventPropertyData.size(), 2u) << "a shared prize-tier key is read once";
-    ASSERT_EQ(DataCenter::gameDatabase.size(), 1u) << "a shared game key is read once";
+    ASSERT_EQ(DataCenter::gameDatabase.size(), 2u) << "a shared game key is read once";
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_catch"));
+    EXPECT_TRUE(DataCenter::gameDatabase.contains("game_minion"));
     EXPECT_TRUE(TemporaryData::IsFirstLoadedEventData);
     ASSERT_TRUE(DataCenter::gameTask);
-    ASSERT_EQ(DataCenter::gameTask->size(), 1u);
+    ASSERT_EQ(DataCenter::gameTask->size(), 2u);
     EXPECT_EQ(DataCenter::gameTask->front().gameTaskId, "game_catch");
     EXPECT_EQ(DataCenter::islandData.islandMetadata.size(), 1u);
     EXPECT_EQ(DataCenter::lotteryServerKey.Units().size(), 1u);

@@ -243,7 +243,8 @@ TEST_F(PracticeMissionResultTest, AFinishedTaskIsRecordedClaimedAndGrantedWhenIt
     // The list: t1 cleared, t2 offered next and played.
     const std::string list = At("ContentTaskParent/TaskList/Content/");
     EXPECT_EQ(TextOf(list + "UnitGameTaskCategory/TxtTitle"), "Misi Kategori");
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/2");
+    // Of every game's tasks: two of the jewel catch, three of the minion game.
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/5");
     EXPECT_EQ(Mission()->currentTaskId(), "t2");
     EXPECT_EQ(Mission()->currentGoal().itemID, "score");
     ASSERT_TRUE(Click(At("GameTaskAds/BtnPlay")));
@@ -303,7 +304,7 @@ TEST_F(PracticeMissionResultTest, OnceTheCategoryIsClearedThePlayButtonIsNotUsab
     EXPECT_TRUE(Mission()) << "nothing to play: the screen stays";
     EXPECT_FALSE(Shown(At("ContentTaskParent/TaskList/Content/UnitGameTaskCategory/Clear")))
         << "cleared, but its category reward is not claimed yet";
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/2");
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/5");
 }
 
 TEST_F(PracticeMissionResultTest, TheForcedCampaignGateHoldsThePlayButtonUntilAnAdIsReady) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -12,6 +13,7 @@
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "tests/support/match/MatchTest.hpp"
@@ -37,9 +39,19 @@ protected:
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
-    // The first tier of the first card's event, opened on its page.
+    // The card of `eventId` on the home row (their order is shuffled), clicked.
+    bool ClickEventCard(const std::string& eventId) {
+        for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>()) {
+            if (card->_eventUnit.eventID != eventId) continue;
+            const bool clicked = ui::EventSystem::Click(card->gameObject());
+            Step();
+            return clicked;
+        }
+        return false;
+    }
+    // The first tier of the demo event "ev1", opened on its page.
     bool OpenFirstTier() {
-        if (!Click(kCard)) return false;
+        if (!ClickEventCard("ev1")) return false;
         RunFor(0.2);
         if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
         RunFor(0.2);

@@ -11,6 +11,10 @@ class PoolQueue {
 public:
     bool empty() const { return count_ == 0; }
     size_t size() const { return count_; }
+    /// Room for `capacity` entries without growing.
+    void reserve(size_t capacity) {
+        while (slots_.size() < capacity) Grow();
+    }
 
     void push(T value) {
         if (count_ == slots_.size()) Grow();
