@@ -194,6 +194,50 @@ void BuildFooter(Transform* root, MenuUIConnector* connector, MenuUpDownManager*
     }
 }
 
+// The controller's feature buttons in two rows at the foot of the home page,
+// and the banner slot's placeholder above the footer.
+void BuildControllerButtons(MenuUIConnector* connector, MenuSceneV2Manager* controller) {
+    Transform* home = connector->CanvasMainMenuEvent->transform();
+    Transform* page = home->Find("MainScroll/Content");
+    auto* pageRect = ui::RectTransform::Of(page->gameObject());
+    pageRect->sizeDelta.y += 320;
+    GameObject* grid = ui::CreateUIObject("FeatureButtons", page, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
+                                                                   .anchoredPosition = {0, -1160}, .sizeDelta = {0, 260}});
+    struct Feature {
+        const char* name;
+        const char* label;
+        void (MenuSceneV2Manager::*action)();
+    };
+    const Feature features[] = {{"BtnGameTaskMenu", "Misi", &MenuSceneV2Manager::ButtonActionOpenGameTask},
+                                {"BtnRaffleCoupon", "Undian", &MenuSceneV2Manager::BtnAction_OpenRaffleCoupon},
+                                {"BtnRoulette", "Roulette", &MenuSceneV2Manager::ButtonActionOpenRoulette},
+                                {"BtnDailyRewardMenu", "Hadiah Harian", &MenuSceneV2Manager::ButtonActionOpenDailyReward},
+                                {"BtnReferal", "Referal", &MenuSceneV2Manager::BtnAction_Referal},
+                                {"BtnSurvey", "Survei", &MenuSceneV2Manager::BtnAction_Survey},
+                                {"AdjoePanel", "Misi Bonus", &MenuSceneV2Manager::ButtonActionOpenAdjoe},
+                                {"TapJoyPanel", "Penawaran", &MenuSceneV2Manager::ButtonActionOpenTapJoy},
+                                {"BtnSlotGame", "Mesin Slot", &MenuSceneV2Manager::BtnAction_SlotGame},
+                                {"BtnIsland", "Pulau", &MenuSceneV2Manager::BtnAction_Island}};
+    for (size_t i = 0; i < std::size(features); ++i) {
+        const float x = -276 + 138 * static_cast<float>(i % 5), y = i < 5 ? 65 : -65;
+        ui::Button* button = menu::CreateLabelButton(features[i].name, grid->transform(),
+                                                     {.anchoredPosition = {x, y}, .sizeDelta = {130, 110}}, features[i].label,
+                                                     menu::kGold, 22);
+        menu::Bind(button->onClick, controller, features[i].action);
+        if (features[i].action == &MenuSceneV2Manager::ButtonActionOpenAdjoe) controller->adjoePanel = button->gameObject();
+        if (features[i].action == &MenuSceneV2Manager::ButtonActionOpenTapJoy) controller->tapJoyPanel = button->gameObject();
+    }
+    controller->adjoePanel->SetActive(false);
+    controller->tapJoyPanel->SetActive(false);
+
+    ui::Image* placeholder = ui::CreateImage("DefaultBanner", home, {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                                                     .anchoredPosition = {0, menu::kFooterHeight},
+                                                                     .sizeDelta = {720, 110}, .active = false},
+                                             {.color = Color::FromBytes(60, 60, 60), .raycastTarget = false});
+    ui::CreateText("TxtDefaultBanner", placeholder->transform(), RectSpec::Stretch(), {.text = "Zelto", .fontSize = 40});
+    controller->defaultBanner = placeholder->gameObject();
+}
+
 } // namespace
 
 void BuildMenuScene() {
@@ -211,5 +255,6 @@ void BuildMenuScene() {
     BuildHeader(upDown->transform(), connector, tabs);
     BuildFooter(upDown->transform(), connector, tabs);
 
-    GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
+    auto* controller = GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
+    BuildControllerButtons(connector, controller);
 }
