@@ -14,6 +14,13 @@
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/campaign/CampaignTemplates.hpp"
+#include "client/menu/dailyreward/DailyRewardTemplates.hpp"
+#include "client/menu/gametask/GameTaskTemplates.hpp"
+#include "client/menu/quest/DemoRewardBundles.hpp"
+#include "client/menu/quest/QuestTemplates.hpp"
+#include "client/menu/tier/TierPopupDisplayer.hpp"
+#include "client/menu/tier/TierTemplates.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
@@ -35,7 +42,8 @@ namespace {
 
 // The demo title's artwork; pictures are named by their keys.
 void RegisterDemoAssets(content::ContentCatalog& assets) {
-    for (const char* event : {"ev1", "ev2"})
+    // The events' cards, and the demo game's mission button ("assetId" of its mission set).
+    for (const char* event : {"ev1", "ev2", "icon_catch"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
@@ -63,6 +71,12 @@ void RegisterMenuContent() {
     RegisterNotificationContent(templates, content::ContentCatalog::Main());
     RegisterSettingTemplates(templates);
     RegisterWebViewTemplates(templates);
+    RegisterGameTaskScreen(templates);
+    RegisterDailyRewardTemplates(templates);
+    RegisterQuestTemplates(templates);
+    RegisterTierTemplates(templates);
+    RegisterCampaignTemplates(templates);
+    RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -77,6 +91,10 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabSubSpecialEvent, kCategorySpecialEventKey},
         {&AddressLocationMenu::locPrefabSpecialEventDetail, kSpecialEventDetailKey},
         {&AddressLocationMenu::locPrefabCanvasNotif, kNotificationCanvasKey},
+        {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
+        {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
+        {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
+        {&AddressLocationMenu::locTierPopup, tier_keys::Popup},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
@@ -107,4 +125,5 @@ void ResetMenuForTests() {
     OnBoardingMenuManager::Instance.Reset();
     NotificationManager::assetIconNotif.clear();
     NotificationManager::poolNotifUnit = {};
+    TierPopupDisplayer::Instance.Reset();
 }

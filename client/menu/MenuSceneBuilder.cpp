@@ -10,6 +10,7 @@
 #include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/MenuUpDownManager.hpp"
 #include "client/menu/MenuWidgets.hpp"
+#include "client/menu/campaign/RewardedCampaignManager.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GameGoldenHandler.hpp"
 #include "client/menu/event/GoldenGameSwipeControl.hpp"
@@ -34,8 +35,35 @@ using engine::GameObject;
 using engine::Transform;
 using ui::RectSpec;
 
-// The home tab: a banner and the row of general events inside a vertical page.
-GameObject* BuildHomeTab(MenuUIConnector* connector) {
+// The feature buttons beside the home banner, and the demo sponsor's campaign.
+void BuildFeatureButtons(Transform* page, MenuSceneV2Manager* manager) {
+    const auto rect = [](float y) {
+        return RectSpec{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .anchoredPosition = {-30, y},
+                        .sizeDelta = {200, 58}};
+    };
+    struct Feature {
+        const char* name;
+        const char* label;
+        void (MenuSceneV2Manager::*action)();
+    };
+    const Feature features[] = {{"BtnGameTask", "Misi", &MenuSceneV2Manager::ButtonActionOpenGameTask},
+                                {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::ButtonActionOpenDailyReward},
+                                {"BtnTier", "Pangkat", &MenuSceneV2Manager::BtnAction_Tier}};
+    float y = -45;
+    for (const Feature& feature : features) {
+        ui::Button* button = menu::CreateLabelButton(feature.name, page, rect(y), feature.label, menu::kGold, 24);
+        menu::Bind(button->onClick, manager, feature.action);
+        y -= 64;
+    }
+    ui::Button* sponsor = menu::CreateLabelButton("BtnCampaign", page, rect(y), "Promo Kopi", Color::FromBytes(120, 200, 240), 24);
+    auto* campaign = sponsor->gameObject()->AddComponent<RewardedCampaignManager>();
+    campaign->campaignId = "campaign_kopi";
+    menu::Bind(sponsor->onClick, campaign, &RewardedCampaignManager::ButtonActionCampaign);
+}
+
+// The home tab: a banner with the feature buttons, and the row of general
+// events inside a vertical page.
+GameObject* BuildHomeTab(MenuUIConnector* connector, MenuSceneV2Manager* manager) {
     ui::Canvas* canvas = ui::CreateCanvas("CanvasMainMenuEvent", nullptr, {.sortingOrder = menu::kOrderHome});
     ui::CreateImage("Background", canvas->transform(), RectSpec::Stretch(), {.color = menu::kMenuGreen});
     auto* home = canvas->gameObject()->AddComponent<MenuMainGameManager>();
@@ -53,11 +81,12 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
     mainScroll->content = ui::RectTransform::Of(page);
     Transform* p = page->transform();
 
-    ui::Image* banner = ui::CreateImage("BannerHome", p, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
-                                                          .anchoredPosition = {0, -150}, .sizeDelta = {660, 260}},
+    ui::Image* banner = ui::CreateImage("BannerHome", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 0.5f},
+                                                          .anchoredPosition = {30, -150}, .sizeDelta = {430, 260}},
                                         {.sprite = "banner_home", .color = Color::FromBytes(250, 120, 60)});
     ui::CreateText("TxtBanner", banner->transform(), RectSpec::Stretch(20),
-                   {.text = "Main game, kalahkan lawan,\nmenangkan hadiahnya!", .fontSize = 38});
+                   {.text = "Main game, kalahkan lawan,\nmenangkan hadiahnya!", .fontSize = 30});
+    BuildFeatureButtons(p, manager);
 
     ui::CreateText("TxtGeneralTitle", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 0.5f},
                                           .anchoredPosition = {30, -330}, .sizeDelta = {400, 60}},
@@ -208,10 +237,9 @@ void BuildControllerButtons(MenuUIConnector* connector, MenuSceneV2Manager* cont
         const char* label;
         void (MenuSceneV2Manager::*action)();
     };
-    const Feature features[] = {{"BtnGameTaskMenu", "Misi", &MenuSceneV2Manager::ButtonActionOpenGameTask},
-                                {"BtnRaffleCoupon", "Undian", &MenuSceneV2Manager::BtnAction_OpenRaffleCoupon},
+    // Missions, the daily reward and the tier pop-up sit beside the home banner.
+    const Feature features[] = {{"BtnRaffleCoupon", "Undian", &MenuSceneV2Manager::BtnAction_OpenRaffleCoupon},
                                 {"BtnRoulette", "Roulette", &MenuSceneV2Manager::ButtonActionOpenRoulette},
-                                {"BtnDailyRewardMenu", "Hadiah Harian", &MenuSceneV2Manager::ButtonActionOpenDailyReward},
                                 {"BtnReferal", "Referal", &MenuSceneV2Manager::BtnAction_Referal},
                                 {"BtnSurvey", "Survei", &MenuSceneV2Manager::BtnAction_Survey},
                                 {"AdjoePanel", "Misi Bonus", &MenuSceneV2Manager::ButtonActionOpenAdjoe},
@@ -219,7 +247,7 @@ void BuildControllerButtons(MenuUIConnector* connector, MenuSceneV2Manager* cont
                                 {"BtnSlotGame", "Mesin Slot", &MenuSceneV2Manager::BtnAction_SlotGame},
                                 {"BtnIsland", "Pulau", &MenuSceneV2Manager::BtnAction_Island}};
     for (size_t i = 0; i < std::size(features); ++i) {
-        const float x = -276 + 138 * static_cast<float>(i % 5), y = i < 5 ? 65 : -65;
+        const float x = -276 + 138 * static_cast<float>(i % 4) + 69, y = i < 4 ? 65 : -65;
         ui::Button* button = menu::CreateLabelButton(features[i].name, grid->transform(),
                                                      {.anchoredPosition = {x, y}, .sizeDelta = {130, 110}}, features[i].label,
                                                      menu::kGold, 22);
@@ -243,8 +271,9 @@ void BuildControllerButtons(MenuUIConnector* connector, MenuSceneV2Manager* cont
 void BuildMenuScene() {
     GameObject* holder = GameObject::Create("MenuUIConnector");
     auto* connector = holder->AddComponent<MenuUIConnector>();
+    auto* manager = GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
 
-    BuildHomeTab(connector);
+    BuildHomeTab(connector, manager);
 
     ui::Canvas* created = ui::CreateCanvas("CanvasMenuRoot", nullptr, {.sortingOrder = menu::kOrderCreated});
     connector->canvasRootParent = ui::CreateUIObject("CanvasRootParent", created->transform(), RectSpec::Stretch())->transform();
@@ -254,7 +283,5 @@ void BuildMenuScene() {
     auto* tabs = upDown->gameObject()->AddComponent<MenuUpDownManager>();
     BuildHeader(upDown->transform(), connector, tabs);
     BuildFooter(upDown->transform(), connector, tabs);
-
-    auto* controller = GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
-    BuildControllerButtons(connector, controller);
+    BuildControllerButtons(connector, manager);
 }

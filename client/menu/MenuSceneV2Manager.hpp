@@ -66,6 +66,9 @@ public:
     /// The referral and survey canvases: created on first use, then shown again.
     void BtnAction_Referal();
     void BtnAction_Survey();
+    /// The tier pop-up over the menu (its place is the profile canvas, which
+    /// is not in yet), created as the feature canvases.
+    void BtnAction_Tier();
 
     /// The announcement board is due: "P_notifStarter" is 0 or absent, after a
     /// "P_timeStarter" a whole day or more before the server clock, or one that

@@ -21,6 +21,7 @@ constexpr std::string_view kTapJoyKey = "prfTapJoy_mainCanvas";
 constexpr std::string_view kDailyRewardKey = "prfMenDailyReward_dailyReward";
 constexpr std::string_view kReferalKey = "prfMenu_Referal";
 constexpr std::string_view kSurveyKey = "prfMenu_Survey";
+constexpr std::string_view kTierKey = "prfMenTier_tierProfile";
 
 engine::Transform* CanvasRoot() {
     MenuUIConnector* connector = MenuUIConnector::Instance.Get();
@@ -37,6 +38,7 @@ void MenuSceneV2Manager::ButtonActionOpenTapJoy() { CreateFeatureCanvas(kTapJoyK
 void MenuSceneV2Manager::ButtonActionOpenDailyReward() { CreateFeatureCanvas(kDailyRewardKey); }
 void MenuSceneV2Manager::BtnAction_Referal() { OpenKeptCanvas(kReferalKey, &MenuSceneV2Manager::_canvasReferal); }
 void MenuSceneV2Manager::BtnAction_Survey() { OpenKeptCanvas(kSurveyKey, &MenuSceneV2Manager::_canvasSurvey); }
+void MenuSceneV2Manager::BtnAction_Tier() { CreateFeatureCanvas(kTierKey); }
 
 void MenuSceneV2Manager::CreateFeatureCanvas(std::string_view key) {
     if (_flag) return;

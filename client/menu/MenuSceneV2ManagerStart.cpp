@@ -16,6 +16,7 @@
 #include "client/menu/MenuActions.hpp"
 #include "client/menu/MenuTemplateLoader.hpp"
 #include "client/menu/MenuUIConnector.hpp"
+#include "client/menu/quest/QuestProgressDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -136,6 +137,15 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
         reward.Start(std::string_view(kDailyRewardKey), connector ? connector->canvasRootParent.Get() : nullptr);
         auto created = [reward] { return reward.Done(); };
         co_await engine::WaitUntil(created);
+    }
+
+    if (DataCenter::playerInfo.newbieQuest.IsAvailableQuest()) {
+        // The newbie-quest widget on the home tab, filled once created; the chain goes on meanwhile.
+        connector = MenuUIConnector::Instance.Get();
+        engine::Transform* home = connector && connector->CanvasMainMenuEvent ? connector->CanvasMainMenuEvent->transform() : nullptr;
+        MenuTemplateLoader::Create(AddressLocationMenu::locNewbieQuestPanel, home, [](engine::GameObject* widget) {
+            if (auto* quest = widget->GetComponent<QuestProgressDisplayer>()) quest->SetQuest();
+        });
     }
 
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);

@@ -107,7 +107,7 @@ TEST_F(MenuChainTest, TwoQuickTapsCreateOneCanvasAndAMissingTemplateLeavesTheBut
 
     {
         testing_support::LogCapture log;
-        ASSERT_TRUE(Click(std::string(kButtons) + "/BtnGameTaskMenu"));
+        ASSERT_TRUE(Click(std::string(kButtons) + "/BtnRaffleCoupon"));
         RunFor(0.2);
     }
     EXPECT_FALSE(controller->_flag) << "a failed creation clears the flag";
