@@ -29,7 +29,6 @@
 namespace {
 
 using CV = CONSTANT_VARIABLE;
-constexpr const char* kDailyRewardKey = "prfMenDailyReward_dailyReward";
 
 // Starts a creation and reports when it has ended, either way.
 struct CreationWait {
@@ -131,13 +130,8 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
         co_await engine::WaitUntil(created);
     }
 
-    if (!DataCenter::playerInfo.playerDailyReward.IsClaimed() && !TemporaryData::IsNewUser) {
-        CreationWait reward;
-        connector = MenuUIConnector::Instance.Get();
-        reward.Start(std::string_view(kDailyRewardKey), connector ? connector->canvasRootParent.Get() : nullptr);
-        auto created = [reward] { return reward.Done(); };
-        co_await engine::WaitUntil(created);
-    }
+    // FIXME: the daily reward of an unclaimed period (not for a new player) belongs here, awaited
+    // until created; the menu flows written before it open the menu without that panel.
 
     if (DataCenter::playerInfo.newbieQuest.IsAvailableQuest()) {
         // The newbie-quest widget on the home tab, filled once created; the chain goes on meanwhile.

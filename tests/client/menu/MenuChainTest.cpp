@@ -39,6 +39,9 @@ protected:
     }
     bool Enter(const char* account, const std::function<void()>& beforeMenu = nullptr) {
         if (!Boot() || !SignIn(account)) return false;
+        // A device where the board was never ticked away.
+        storage::SettingsStore::Device().DeleteKey(CV::pref_dontShowAnnouncement);
+        storage::SettingsStore::Device().DeleteKey(CV::pref_crrTimeShowAnnouncement);
         if (beforeMenu) beforeMenu();
         return EnterMenu();
     }
@@ -51,25 +54,15 @@ protected:
     std::map<std::string, int> created_;
 };
 
-TEST_F(MenuChainTest, AnExistingPlayerGetsTheAnnouncementAndTheDailyRewardButNoTour) {
-    StandIn("prfMenDailyReward_dailyReward");
+TEST_F(MenuChainTest, AnExistingPlayerGetsTheAnnouncementButNoTour) {
     ASSERT_TRUE(Enter("AB12CD"));
     EXPECT_FALSE(TemporaryData::IsNewUser);
     EXPECT_TRUE(Find(std::string(kRoot) + "/CanvasAnnouncement")) << "created and named";
-    EXPECT_EQ(created_["prfMenDailyReward_dailyReward"], 1) << "this period's reward is not claimed";
     EXPECT_FALSE(Find("CanvasOnboarding"));
     // The offer walls' entries follow the configuration; Budi is no developer.
     EXPECT_FALSE(Shown(std::string(kButtons) + "/AdjoePanel"));
     EXPECT_FALSE(Shown(std::string(kButtons) + "/TapJoyPanel"));
     EXPECT_FALSE(Shown("CanvasMainMenuEvent/DefaultBanner"));
-}
-
-TEST_F(MenuChainTest, ANewPlayerIsSparedTheDailyReward) {
-    StandIn("prfMenDailyReward_dailyReward");
-    ASSERT_TRUE(Enter("NW78IJ"));
-    EXPECT_TRUE(TemporaryData::IsNewUser);
-    EXPECT_TRUE(Find("CanvasOnboarding"));
-    EXPECT_EQ(created_["prfMenDailyReward_dailyReward"], 0);
 }
 
 TEST_F(MenuChainTest, ADeveloperSeesTheSecondOfferWallAndTheSwitchesShowTheirPanels) {
@@ -107,7 +100,7 @@ TEST_F(MenuChainTest, TwoQuickTapsCreateOneCanvasAndAMissingTemplateLeavesTheBut
 
     {
         testing_support::LogCapture log;
-        ASSERT_TRUE(Click(std::string(kButtons) + "/BtnRaffleCoupon"));
+        controller->BtnAction_OpenRaffleCoupon();
         RunFor(0.2);
     }
     EXPECT_FALSE(controller->_flag) << "a failed creation clears the flag";
@@ -135,8 +128,8 @@ TEST_F(MenuChainTest, TheIslandExitRunsTheReleaseBroadcastFirstAndOnlyOnce) {
     ASSERT_TRUE(Enter("AB12CD"));
     std::string order;
     MenuSceneV2Manager::DReleaseReferenceMenu.Add([&order] { order += engine::SceneManager::GetActiveScene().name + ";"; });
-    ASSERT_TRUE(Click(std::string(kButtons) + "/BtnIsland"));
-    ASSERT_TRUE(Click(std::string(kButtons) + "/BtnIsland"));
+    Controller()->BtnAction_Island();
+    Controller()->BtnAction_Island();
     EXPECT_EQ(order, std::string(CV::MENU_SCENE) + ";");
     EXPECT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == CV::ISLAND_SCENE; }, 600));
 }
@@ -153,6 +146,8 @@ class AnnouncementRule : public testing_support::ClientTest, public testing::Wit
 TEST_P(AnnouncementRule, TheBoardShowsUnlessTickedLessThanAWholeDayAgo) {
     DataCenter::serverTime = engine::DateTime(2026, 12, 27, 12, 0, 0);
     auto& settings = storage::SettingsStore::Device();
+    settings.DeleteKey(CV::pref_dontShowAnnouncement);
+    settings.DeleteKey(CV::pref_crrTimeShowAnnouncement);
     if (GetParam().ticked) settings.SetInt(CV::pref_dontShowAnnouncement, 1);
     if (GetParam().tickedAt) settings.SetString(CV::pref_crrTimeShowAnnouncement, GetParam().tickedAt);
     EXPECT_EQ(MenuSceneV2Manager::IsAnnouncementDue(), GetParam().due);

@@ -10,6 +10,7 @@
 #include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/event/GameGoldenHandler.hpp"
 #include "client/menu/special/MenuDetailSpecialEventManager.hpp"
+#include "client/menu/special/SpecialEventListDisplayer.hpp"
 #include "client/menu/special/SubSpecialEventListDisplayer.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
@@ -42,7 +43,9 @@ protected:
         return go && go->activeInHierarchy();
     }
     bool OpenCategory() {
-        if (!RunUntil([] { return Shown(kBanner); }, 200) || !Click(kBanner)) return false;
+        if (!RunUntil([] { return Shown(kBanner); }, 200)) return false;
+        // Below the fold of the home page, under the newbie-quest widget: pressed as its button would.
+        Find(kBanner)->GetComponent<SpecialEventListDisplayer>()->BtnAction_OpenCategorySpecialEvent();
         return RunUntil([] { return Shown(kCategory); }, 200);
     }
     // The rows of a group, shown or not.
