@@ -71,6 +71,7 @@
 #include "client/login/AdsAggrement.hpp"
 #include "platform/services/AdMediation.hpp"
 #include "platform/services/ThumbnailAdLibrary.hpp"
+#include "platform/services/WebViewObject.hpp"
 
 namespace {
 
@@ -331,6 +332,7 @@ void ResetForTests() {
     services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
     services::AdMediation::DefaultInstance().ResetForTests();
     services::ThumbnailAdLibrary::DefaultInstance().ResetForTests();
+    services::WebViewObject::ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();

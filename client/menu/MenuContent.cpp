@@ -24,6 +24,11 @@
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
+#include "client/menu/notification/NotificationManager.hpp"
+#include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/setting/SettingTemplates.hpp"
+#include "client/menu/special/SpecialEventTemplates.hpp"
+#include "client/menu/web/WebViewTemplates.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -68,6 +73,10 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterSpecialEventContent(templates, content::ContentCatalog::Main());
+    RegisterNotificationContent(templates, content::ContentCatalog::Main());
+    RegisterSettingTemplates(templates);
+    RegisterWebViewTemplates(templates);
     RegisterGameTaskScreen(templates);
     RegisterDailyRewardTemplates(templates);
     RegisterQuestTemplates(templates);
@@ -85,6 +94,9 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
         {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locPrefabSubSpecialEvent, kCategorySpecialEventKey},
+        {&AddressLocationMenu::locPrefabSpecialEventDetail, kSpecialEventDetailKey},
+        {&AddressLocationMenu::locPrefabCanvasNotif, kNotificationCanvasKey},
         {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
         {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
         {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
@@ -117,5 +129,7 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    NotificationManager::assetIconNotif.clear();
+    NotificationManager::poolNotifUnit = {};
     TierPopupDisplayer::Instance.Reset();
 }
