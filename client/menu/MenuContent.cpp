@@ -17,6 +17,8 @@
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
+#include "client/menu/prize/PrizeTemplates.hpp"
+#include "client/menu/prize/VoucherRedeemDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -54,6 +56,7 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -67,7 +70,7 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
-        {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
+        {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
         {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
         {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
@@ -93,4 +96,5 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    VoucherRedeemDisplayer::acceptedClaims.clear();
 }

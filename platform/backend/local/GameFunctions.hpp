@@ -16,4 +16,8 @@ void RegisterMatchFunctions(LocalBackend& backend);
 /// "ClaimGameTaskReward": a finished mission task's reward, once per task and version.
 void RegisterMissionFunctions(LocalBackend& backend);
 
+/// "UnlockingTicketContainer": a cashback container's tickets, once;
+/// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player.
+void RegisterPrizeFunctions(LocalBackend& backend);
+
 } // namespace backend
