@@ -14,6 +14,13 @@
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/campaign/CampaignTemplates.hpp"
+#include "client/menu/dailyreward/DailyRewardTemplates.hpp"
+#include "client/menu/gametask/GameTaskTemplates.hpp"
+#include "client/menu/quest/DemoRewardBundles.hpp"
+#include "client/menu/quest/QuestTemplates.hpp"
+#include "client/menu/tier/TierPopupDisplayer.hpp"
+#include "client/menu/tier/TierTemplates.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
@@ -32,7 +39,8 @@ namespace {
 
 // The demo title's artwork; pictures are named by their keys.
 void RegisterDemoAssets(content::ContentCatalog& assets) {
-    for (const char* event : {"ev1", "ev2"})
+    // The events' cards, and the demo game's mission button ("assetId" of its mission set).
+    for (const char* event : {"ev1", "ev2", "icon_catch"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
@@ -56,6 +64,12 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterGameTaskScreen(templates);
+    RegisterDailyRewardTemplates(templates);
+    RegisterQuestTemplates(templates);
+    RegisterTierTemplates(templates);
+    RegisterCampaignTemplates(templates);
+    RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
@@ -68,6 +82,10 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
         {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
+        {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
+        {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
+        {&AddressLocationMenu::locTierPopup, tier_keys::Popup},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
@@ -96,5 +114,6 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    TierPopupDisplayer::Instance.Reset();
     VoucherRedeemDisplayer::acceptedClaims.clear();
 }

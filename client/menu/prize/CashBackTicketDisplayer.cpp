@@ -51,7 +51,7 @@ void CashBackTicketDisplayer::BtnAction_BukaTiket() {
         },
         [self](const std::string& message) {
             if (self && self->btnBukaOnItem) self->btnBukaOnItem->interactable = true;
-            prize::Popup(message);
+            prize::Popup(prize::Outside(message));
         },
         &parameter, false);
 }

@@ -82,7 +82,7 @@ void HadiahManager::PF_GetInventory() {
             if (!live) return;
             live->_onGetInven = false;
             if (live->txtInfoGetData) live->txtInfoGetData->SetText("Gagal mengambil data, silahkan coba lagi");
-            prize::Popup("Error[" + error.errorCodeName + "] : " + error.errorMessage);
+            prize::Popup("Error[" + error.errorCodeName + "] : " + prize::Outside(error.errorMessage));
         });
 }
 
@@ -98,6 +98,8 @@ void HadiahManager::SetContentInventory() {
             continue;
         }
         if (item.itemClass.find("Voucher") == std::string::npos) continue;
+        // A voucher the catalog does not list has no artwork or form to open: no card.
+        if (!prize::FindItem(DataCenter::catalogVoucher, item.itemId)) continue;
         const bool isTicket = item.itemClass == kTicketVoucherClass;
         const std::optional<engine::Prefab>& prefab = isTicket ? prefabVoucherTiket : prefabVoucherPulsa;
         if (!prefab || !parentContentHadiah) continue;

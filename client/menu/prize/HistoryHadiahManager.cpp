@@ -52,7 +52,7 @@ void HistoryHadiahManager::FB_GetHistoryVoucher() {
             if (!live) return;
             if (live->objLoading) live->objLoading->SetActive(false);
             if (!answer.IsSuccess()) {
-                prize::Popup("Error[FS] : " + answer.message);
+                prize::Popup("Error[FS] : " + prize::Outside(answer.message));
                 live->Finish();
                 return;
             }
@@ -77,7 +77,7 @@ void HistoryHadiahManager::FB_GetHistoryVoucher() {
             HistoryHadiahManager* live = self.Get();
             if (!live) return;
             if (live->objLoading) live->objLoading->SetActive(false);
-            prize::Popup("Error[HTTP] : " + failure);
+            prize::Popup("Error[HTTP] : " + prize::Outside(failure));
             live->Finish();
         });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "client/menu/prize/PrizeActions.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -19,8 +20,8 @@ std::string HistoryVoucherUnit::RedeemedText(const std::string& consumedMillisec
 }
 
 void HistoryVoucherUnit::SetVoucher(const VoucherHistoryUnit& voucher) {
-    if (txtVoucherName) txtVoucherName->SetText(voucher.displayName);
-    if (txtVoucherDetail) txtVoucherDetail->SetText(voucher.voucherType);
+    if (txtVoucherName) txtVoucherName->SetText(prize::Outside(voucher.displayName));
+    if (txtVoucherDetail) txtVoucherDetail->SetText(prize::Outside(voucher.voucherType));
     if (txtVoucherDate) txtVoucherDate->SetText(RedeemedText(voucher.consumedDate));
     if (objSuccess) objSuccess->SetActive(voucher.isSent);
     if (objPending) objPending->SetActive(!voucher.isSent);

@@ -10,11 +10,16 @@
 #include "platform/engine/JsonRecord.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/ui/RichText.hpp"
 
 namespace prize {
 
 void Popup(std::string_view message, std::function<void()> onClose) {
     if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->ShowPopUpClose(message, std::move(onClose));
+}
+
+std::string Outside(std::string_view text) {
+    return text.find('<') == std::string_view::npos ? std::string(text) : ui::RichText::Escape(text);
 }
 
 void Wait(bool shown) {

@@ -15,6 +15,9 @@ namespace prize {
 
 /// The one-button pop-up of the run-wide object, when it exists.
 void Popup(std::string_view message, std::function<void()> onClose = nullptr);
+/// Text from outside (server messages, names from a web endpoint) for a
+/// rich-text field: shown as typed when it holds markup.
+std::string Outside(std::string_view text);
 /// The wait overlay of the run-wide object, when it exists.
 void Wait(bool shown);
 

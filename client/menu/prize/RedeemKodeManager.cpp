@@ -45,12 +45,12 @@ void RedeemKodeManager::BtnAction_RedeemVoucher() {
                 return;
             }
             if (!respon.IsSuccess()) {
-                prize::Popup("Error : " + respon.message);
+                prize::Popup("Error : " + prize::Outside(respon.message));
                 return;
             }
             const auto itemId = respon.detailJObject.find("itemId");
             if (itemId == respon.detailJObject.end() || !itemId->is_string()) {
-                prize::Popup("Error : " + respon.message);
+                prize::Popup("Error : " + prize::Outside(respon.message));
                 return;
             }
             if (self) self->GiveReward(itemId->get<std::string>());

@@ -8,6 +8,7 @@
 #include "client/models/CURRENCY.hpp"
 #include "client/models/TitleDataJson.hpp"
 #include "platform/backend/BackendClient.hpp"
+#include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/JsonRecord.hpp"
 #include "platform/ui/Image.hpp"
@@ -49,7 +50,7 @@ void VoucherRedeemDisplayer::BtnAction_Back() {
     menu::Click();
     if (_claimOut) return;
     DRedeemEvent = nullptr;
-    engine::GameObject::Destroy(gameObject());
+    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
 }
 
 void VoucherRedeemDisplayer::BtnAction_RedeemVoucher() { menu::Click(); }
@@ -99,7 +100,7 @@ void VoucherRedeemDisplayer::FB_RedeemVoucher() {
         serverConsumes ? v2 : DataCenter::urlDefinition.URL_VoucherRedeem, jsonrecord::ToJsonText(ClaimBody()),
         [self, serverConsumes, instanceId](const BasicResponFirebase& answer) {
             if (!answer.IsSuccess()) {
-                if (self) self->OnClaimFailed("Error FB[" + std::to_string(answer.code) + "] : " + answer.message +
+                if (self) self->OnClaimFailed("Error FB[" + std::to_string(answer.code) + "] : " + prize::Outside(answer.message) +
                                               " silahkan coba lagi");
                 return;
             }
@@ -111,7 +112,7 @@ void VoucherRedeemDisplayer::FB_RedeemVoucher() {
             if (self) self->PF_RedeemVoucher();
         },
         [self](const std::string& failure) {
-            if (self) self->OnClaimFailed("Error FB : " + failure);
+            if (self) self->OnClaimFailed("Error FB : " + prize::Outside(failure));
         });
 }
 
@@ -125,7 +126,7 @@ void VoucherRedeemDisplayer::PF_RedeemVoucher() {
             if (self) self->OnClaimed();
         },
         [self](const backend::BackendError& error) {
-            if (self) self->OnClaimFailed("Error[" + error.errorCodeName + "] : " + error.errorMessage);
+            if (self) self->OnClaimFailed("Error[" + error.errorCodeName + "] : " + prize::Outside(error.errorMessage));
         });
 }
 

@@ -42,6 +42,7 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterContentEndpoints(backend);
     RegisterGoogleEndpoints(backend);
     RegisterProfileEndpoints(backend);
+    RegisterCampaignEndpoints(backend);
     RegisterVoucherEndpoints(backend);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/RichText.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
 #include "tests/client/menu/PrizeFixture.hpp"
@@ -106,7 +107,7 @@ TEST_F(RedeemCodeHistoryTest, TheHistoryListsTheMonthsClaimsAndReusesItsRows) {
     auto entries = [](int count) {
         Json list = Json::array();
         for (int i = 0; i < count; ++i)
-            list.push_back({{"displayName", "Pulsa " + std::to_string(i)}, {"consumedDate", "1786262400000"},
+            list.push_back({{"displayName", i == 1 ? std::string("<b>Pulsa 1</b>") : "Pulsa " + std::to_string(i)}, {"consumedDate", "1786262400000"},
                             {"isSent", i == 0}, {"itemClass", "VoucherPulsa"}, {"voucherType", "PULSA"}});
         return Json{{"voucherList", list}}.dump();
     };
@@ -121,7 +122,9 @@ TEST_F(RedeemCodeHistoryTest, TheHistoryListsTheMonthsClaimsAndReusesItsRows) {
     EXPECT_EQ(first->txtVoucherDetail->text, "PULSA");
     EXPECT_EQ(first->txtVoucherDate->text, "Diredeem pada 09 Agustus 2026 - 15:00:00");
     EXPECT_TRUE(first->objSuccess->activeSelf());
-    EXPECT_FALSE(History()->contentParent->GetChild(1)->gameObject()->GetComponent<HistoryVoucherUnit>()->objSuccess->activeSelf());
+    auto* second = History()->contentParent->GetChild(1)->gameObject()->GetComponent<HistoryVoucherUnit>();
+    EXPECT_FALSE(second->objSuccess->activeSelf());
+    EXPECT_EQ(second->txtVoucherName->text, ui::RichText::Escape("<b>Pulsa 1</b>")) << "a name from outside shows as typed";
 
     localBackend()->ScriptWebAnswer("POST", "/GetHistoryVoucher", backend::LocalWebResponse::Envelope(200, "", "", entries(3)));
     ASSERT_TRUE(Click(std::string(kTab) + "/HistoryPanel/BtnCekHistory"));
