@@ -29,6 +29,8 @@
 #include "client/menu/setting/SettingTemplates.hpp"
 #include "client/menu/special/SpecialEventTemplates.hpp"
 #include "client/menu/web/WebViewTemplates.hpp"
+#include "client/menu/prize/PrizeTemplates.hpp"
+#include "client/menu/prize/VoucherRedeemDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -83,6 +85,7 @@ void RegisterMenuContent() {
     RegisterTierTemplates(templates);
     RegisterCampaignTemplates(templates);
     RegisterDemoRewardBundles(content::ContentCatalog::Main());
+    RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -103,7 +106,7 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locTierPopup, tier_keys::Popup},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
-        {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
+        {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
         {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
         {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
@@ -132,4 +135,5 @@ void ResetMenuForTests() {
     NotificationManager::assetIconNotif.clear();
     NotificationManager::poolNotifUnit = {};
     TierPopupDisplayer::Instance.Reset();
+    VoucherRedeemDisplayer::acceptedClaims.clear();
 }
