@@ -43,6 +43,7 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterGoogleEndpoints(backend);
     RegisterProfileEndpoints(backend);
     RegisterCampaignEndpoints(backend);
+    RegisterVoucherEndpoints(backend);
 }
 
 void RegisterContentEndpoints(LocalBackend& backend) {

@@ -19,4 +19,8 @@ void RegisterMatchFunctions(LocalBackend& backend);
 /// legacy script (a parameter with "rewardedCampaignId"). Each grants once.
 void RegisterMissionFunctions(LocalBackend& backend);
 
+/// "UnlockingTicketContainer": a cashback container's tickets, once;
+/// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player.
+void RegisterPrizeFunctions(LocalBackend& backend);
+
 } // namespace backend

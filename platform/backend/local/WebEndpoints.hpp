@@ -33,4 +33,9 @@ void RegisterCampaignEndpoints(LocalBackend& backend);
 /// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.
 void RegisterProfileEndpoints(LocalBackend& backend);
 
+/// The voucher claims of the redeem forms: URL_VoucherRedeemV2 (the claim and
+/// the item's consume), URL_VoucherRedeem (the claim only; the client consumes)
+/// and URL_GetHistoryVoucher (the player's claims of one month).
+void RegisterVoucherEndpoints(LocalBackend& backend);
+
 } // namespace backend
