@@ -65,6 +65,8 @@ private:
     int Index(int x, int y) const { return y * width_ + x; }
     /// The walkable cell nearest a world point; -1 when none is.
     int NearestWalkable(engine::Vector2 world) const;
+    /// Each cell's allowed steps as bits, redone after the cells change.
+    void UpdateMoves();
 
     struct OpenEntry {
         int32_t f;
@@ -77,6 +79,8 @@ private:
     int height_ = 0;
     float cellSize_ = 1.0f;
     std::vector<uint8_t> walkable_;
+    std::vector<uint8_t> moves_;
+    bool movesStale_ = true;
     // Search scratch: a cell's cost and parent are valid while its stamp is
     // the current search's.
     std::vector<int32_t> cost_;

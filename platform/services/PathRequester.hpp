@@ -3,10 +3,11 @@
 // request at a time, answered on a later frame by the service's tick.
 //
 // An answer never reaches a requester that was cancelled, disabled, hidden
-// (its object deactivated) or given a newer request since it asked: each of
-// those bumps the requester's generation, and the service delivers only to the
-// generation that asked. A character that is re-spawned without being hidden
-// calls Cancel first.
+// (its object deactivated), destroyed or given a newer request since it
+// asked: each of those bumps the requester's generation (or is checked when
+// the answer is due), and the service delivers only to the generation that
+// asked. A character that is re-spawned without being hidden calls Cancel
+// first.
 //
 // The Path given to the callback belongs to the service and is valid only
 // during the call: the caller copies the waypoints into a vector of its own

@@ -13,7 +13,8 @@
 // was made. In deterministic mode (tests) the clock is not read: every request
 // from earlier frames is served in the next tick. The queue and the path
 // handed to callbacks keep their memory, so a steady flow of requests
-// allocates nothing.
+// allocates nothing. When the service goes, the requests it still holds are
+// cancelled.
 #include <cstdint>
 #include <functional>
 #include <vector>

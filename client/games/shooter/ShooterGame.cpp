@@ -32,6 +32,7 @@
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteRendererDef.hpp"
+#include "platform/services/PathService.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -104,6 +105,13 @@ void BuildShooterGame() {
     cameraObject->AddComponent<CameraShake::CameraShaker>();
 
     ArenaTemplate().Instantiate();
+    // The walkers' paths: half-unit cells over the arena's floor, for an agent
+    // of the enemies' size; built at Start, once the walls are in the world.
+    constexpr float kPathCell = 0.5f;
+    constexpr int kPathCells = static_cast<int>(2 * kArenaHalfSize / kPathCell);
+    GameObject::Create("PathService")->AddComponent<services::PathService>()->gridSpec = {
+        .origin = {-kArenaHalfSize, -kArenaHalfSize}, .width = kPathCells, .height = kPathCells, .cellSize = kPathCell,
+        .agentRadius = 0.5f, .wallLayerMask = 1 << kLayerGround};
 
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<ShtShooterManager>();
