@@ -2,8 +2,13 @@
 // clock, with a scripted player against the enemy stand-ins at their spawn
 // limit: it walks in a slow circle and keeps the aim stick pressed, so the
 // gun auto-aims at the nearest enemy whenever it may fire; it switches guns
-// every few seconds. The figures are MatchFrameMeter's.
+// every few seconds. The figures are MatchFrameMeter's. Beside it, the cost
+// of one path request on a 100 x 100 grid, the size the walkers' grid may
+// reach: a winding route through long walls, and an open field.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +27,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
+#include "platform/services/PathGrid.hpp"
 #include "bench/MatchFrameMeter.hpp"
 #include "tests/support/match/MatchTest.hpp"
 #include "tests/support/shooter/StandInEnemy.hpp"
@@ -85,7 +91,35 @@ void BM_ShooterMatch(benchmark::State& state) {
     state.SetLabel("budget 16.7 ms per frame at 60 fps");
 }
 
+services::PathGrid PathGrid100(bool walls) {
+    services::PathGrid grid({0, 0}, 100, 100, 1.0f);
+    if (!walls) return grid;
+    // Walls from alternate sides every ten columns: the route snakes through all of them.
+    for (int x = 10; x < 100; x += 10)
+        for (int y = 0; y < 90; ++y) grid.SetWalkable(x, (x / 10) % 2 ? y : 99 - y, false);
+    return grid;
+}
+
+void BM_PathRequest100(benchmark::State& state) {
+    services::PathGrid grid = PathGrid100(state.range(0) != 0);
+    services::Path path;
+    grid.FindPath({0.5f, 0.5f}, {99.5f, 99.5f}, path); // the search's memory, once
+    std::vector<double> micros;
+    micros.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        grid.FindPath({0.5f, 0.5f}, {99.5f, 99.5f}, path);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["max_us"] = micros.back();
+    state.counters["waypoints"] = static_cast<double>(path.waypoints.size());
+    state.SetLabel(state.range(0) ? "100 x 100, winding route" : "100 x 100, open field");
+}
+
 } // namespace
 
 BENCHMARK(BM_ShooterMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathRequest100)->Arg(1)->Arg(0)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,5 @@
 #include "client/games/shooter/CameraShakePresets.hpp"
 
-#include <memory>
-
 #include "client/games/shooter/BounceShake.hpp"
 #include "client/games/shooter/CameraShaker.hpp"
 #include "client/games/shooter/PerlinShake.hpp"
@@ -15,17 +13,16 @@ void CameraShakePresets::ShortShake2D(float positionStrength, float rotationStre
     params.rotationStrength = rotationStrength;
     params.freq = freq;
     params.numBounces = numBounces;
-    _shaker->RegisterShake(std::make_unique<BounceShake>(params));
+    _shaker->RegisterBounce(params);
 }
 
 void CameraShakePresets::Explosion2D(float positionStrength, float rotationStrength, float duration) const {
     if (!_shaker) return;
-    PerlinShake::Params params;
-    params.strength = {{positionStrength, positionStrength, 0.0f}, {0.0f, 0.0f, rotationStrength}};
-    params.noiseModes = {{8.0f, 1.0f}, {20.0f, 0.3f}};
-    params.envelope = {.attack = 10.0f, .sustain = 0.0f, .decay = duration > 0.0f ? 1.0f / duration : 1.0f,
-                       .degree = Envelope::Degree::Cubic};
-    _shaker->RegisterShake(std::make_unique<PerlinShake>(std::move(params), 1.0f, Envelope::ControlMode::Auto));
+    static constexpr PerlinShake::NoiseMode kModes[] = {{8.0f, 1.0f}, {20.0f, 0.3f}};
+    const Displacement strength{{positionStrength, positionStrength, 0.0f}, {0.0f, 0.0f, rotationStrength}};
+    const Envelope::EnvelopeParams envelope{.attack = 10.0f, .sustain = 0.0f, .decay = duration > 0.0f ? 1.0f / duration : 1.0f,
+                                            .degree = Envelope::Degree::Cubic};
+    _shaker->RegisterPerlin(strength, kModes, envelope, 1.0f, Envelope::ControlMode::Auto);
 }
 
 } // namespace CameraShake

@@ -3,11 +3,17 @@
 // and puts the sum on the camera's local position and rotation. Only the
 // match manager advances it (UpdateCamera, each frame of play), so shakes
 // freeze while the game is paused or over. The newest shaker takes Instance.
+// The presets' shakes come from pools the shaker keeps, so shots and blasts
+// allocate nothing once the pools have grown to the most shakes ever running
+// at once.
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "client/games/shooter/BounceShake.hpp"
 #include "client/games/shooter/CameraShakePresets.hpp"
 #include "client/games/shooter/ICameraShake.hpp"
+#include "client/games/shooter/PerlinShake.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 
@@ -34,7 +40,13 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    /// Runs a shake made by the caller (the shaker owns it from now on).
     void RegisterShake(std::unique_ptr<ICameraShake> shake);
+    /// Runs a bounce shake taken from the pool.
+    void RegisterBounce(const BounceShake::Params& params);
+    /// Runs a noise shake taken from the pool.
+    void RegisterPerlin(const Displacement& strength, std::span<const PerlinShake::NoiseMode> noiseModes,
+                        const Envelope::EnvelopeParams& envelope, float maxAmplitude, Envelope::ControlMode mode);
     /// Through Instance; logs an error and does nothing without one.
     static void Shake(std::unique_ptr<ICameraShake> shake);
     /// One step of every running shake; only while shaking.
@@ -44,9 +56,27 @@ public:
     size_t activeShakeCount() const { return _activeShakes.size(); }
     const Displacement& cameraDisplacement() const { return _cameraDisplacement; }
 
+    /// Shakes kept for reuse, running or not.
+    size_t pooledShakeCount() const { return _bouncePool.size() + _perlinPool.size(); }
+
 private:
+    template <class Shake>
+    struct Pooled {
+        std::unique_ptr<Shake> shake;
+        bool running = false;
+    };
+    /// A running shake; `owned` when the caller made it.
+    struct Running {
+        ICameraShake* shake = nullptr;
+        std::unique_ptr<ICameraShake> owned;
+    };
+    void Run(ICameraShake* shake, std::unique_ptr<ICameraShake> owned);
+    void Finish(size_t index);
+
     CameraShakePresets _presets;
-    std::vector<std::unique_ptr<ICameraShake>> _activeShakes;
+    std::vector<Running> _activeShakes;
+    std::vector<Pooled<BounceShake>> _bouncePool;
+    std::vector<Pooled<PerlinShake>> _perlinPool;
     Displacement _cameraDisplacement;
 };
 

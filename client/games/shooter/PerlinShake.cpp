@@ -6,7 +6,22 @@
 namespace CameraShake {
 
 PerlinShake::PerlinShake(Params params, float maxAmplitude, Envelope::ControlMode mode)
-    : _params(std::move(params)), _envelope(_params.envelope, maxAmplitude, mode) {}
+    : _params(std::move(params)), _envelope(_params.envelope, maxAmplitude, mode) {
+    _seeds.reserve(_params.noiseModes.size());
+}
+
+void PerlinShake::Reset(const Displacement& strength, std::span<const NoiseMode> noiseModes,
+                        const Envelope::EnvelopeParams& envelope, float maxAmplitude, Envelope::ControlMode mode) {
+    _params.strength = strength;
+    _params.noiseModes.assign(noiseModes.begin(), noiseModes.end());
+    _params.envelope = envelope;
+    _envelope = Envelope(envelope, maxAmplitude, mode);
+    _seeds.clear();
+    _time = 0.0f;
+    _norm = 0.0f;
+    _current = Displacement::Zero();
+    _finished = false;
+}
 
 void PerlinShake::Initialize(engine::Vector3, engine::Vector3) {
     _seeds.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // A noise shake: a few layers of smooth noise, weighted by their amplitudes,
 // scaled by the strength and by the envelope's rise and fall.
+#include <span>
 #include <vector>
 
 #include "client/games/shooter/Envelope.hpp"
@@ -22,6 +23,11 @@ public:
     };
 
     PerlinShake(Params params, float maxAmplitude, Envelope::ControlMode mode);
+
+    /// Starts afresh as a new shake of these settings, reusing the memory
+    /// (the shaker's pool does this in place of making one).
+    void Reset(const Displacement& strength, std::span<const NoiseMode> noiseModes, const Envelope::EnvelopeParams& envelope,
+               float maxAmplitude, Envelope::ControlMode mode);
 
     Displacement CurrentDisplacement() const override { return _current; }
     bool IsFinished() const override { return _finished; }

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Transform.hpp"
 #include "tests/client/games/shooter/ShooterMatchTest.hpp"
+#include "tests/support/allocations/AllocationCounter.hpp"
 
 namespace testing_support {
 namespace {
@@ -86,6 +87,31 @@ TEST_F(ShooterCombo, ShakesAddUpAndTheCameraReturnsExactlyToRest) {
     EXPECT_EQ(CameraShake::CameraShaker::state, CameraShake::CAMERA_STATE::IDDLE);
     EXPECT_EQ(shaker->transform()->localPosition.magnitude(), 0.0f);
     EXPECT_EQ(shaker->transform()->localEulerAngles.magnitude(), 0.0f);
+}
+
+TEST_F(ShooterCombo, ShakesComeFromThePoolWhichGrowsOnlyWhenEveryOneRuns) {
+    auto* shaker = CameraShake::CameraShaker::Instance.Get();
+    ASSERT_NE(shaker, nullptr);
+    const auto* presets = CameraShake::CameraShaker::Presets;
+    const size_t pooled = shaker->pooledShakeCount();
+    long allocations = 0;
+    for (int round = 0; round < 3; ++round) {
+        AllocationCounter::Start();
+        presets->ShortShake2D(0.1f, 0.1f, 25.0f, 5);
+        presets->Explosion2D(1.0f, 2.0f, 0.5f);
+        shaker->UpdateCamera();
+        allocations += AllocationCounter::Stop();
+        RunFor(1.0); // both run out
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(shaker->pooledShakeCount(), pooled) << "finished shakes are reused";
+    EXPECT_EQ(shaker->activeShakeCount(), 0u);
+
+    // More bounces at once than the pool holds: none is dropped.
+    const size_t many = pooled + 3; // more than either pool holds
+    for (size_t i = 0; i < many; ++i) presets->ShortShake2D(0.1f, 0.1f, 25.0f, 5);
+    EXPECT_EQ(shaker->activeShakeCount(), many);
+    EXPECT_GT(shaker->pooledShakeCount(), pooled);
 }
 
 TEST_F(ShooterCombo, ALaterShakerTakesOverTheInstance) {
