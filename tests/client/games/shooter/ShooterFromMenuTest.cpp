@@ -13,9 +13,7 @@ namespace {
 
 using ShooterFromMenu = ShooterMatchTest;
 
-// Off while the shooter's event stays out of the home row's generalEventList:
-// a fourth card reshuffles the row, and menu tests elsewhere still click its first card.
-TEST_F(ShooterFromMenu, DISABLED_TheDemoEventOpensTheShooterOnTheTitlesTuning) {
+TEST_F(ShooterFromMenu, TheDemoEventOpensTheShooterOnTheTitlesTuning) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
     ASSERT_TRUE(PayFirstTierFromMenu(kGameId)) << "the home row shows the shooter event";
 
