@@ -37,7 +37,9 @@ namespace {
 class ShooterMatch : public testing_support::MatchTest {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
-    static constexpr int kWarmUpFrames = 10 * 60;  // the enemies reach their limit
+    // The enemies reach their limit and each of the four guns has had its turn
+    // (a gun's pooled bullets wake when first shown).
+    static constexpr int kWarmUpFrames = 21 * 60;
 
     ShooterMatch() {
         engine::Log::SetLevel(engine::LogLevel::Warning);
