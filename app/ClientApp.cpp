@@ -42,6 +42,7 @@
 #include "client/games/chicken/ChickenGame.hpp"
 #include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
+#include "client/games/slingshot/SlingshotGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -244,6 +245,7 @@ void StartGame() {
     RegisterFlyingBirdGame();
     RegisterBoxJumpGame();
     RegisterMinionGame();
+    RegisterSlingshotGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -342,6 +344,7 @@ void ResetForTests() {
     ResetFlyingBirdGameForTests();
     ResetBoxJumpGameForTests();
     ResetMinionGameForTests();
+    ResetSlingshotGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

@@ -58,14 +58,15 @@ TEST_F(SignInFlowTest, TheAccountIdRouteSignsBudiInAndFillsTheStores) {
     ASSERT_EQ(DataCenter::newbieQuestData.size(), 2u);
     EXPECT_EQ(DataCenter::newbieQuestData.begin()->first, "qZ") << "the first quest key is kept";
     EXPECT_EQ(DataCenter::tierData.size(), 2u);
-    EXPECT_EQ(DataCenter::eventDataList.size(), 10u) << "six general events and the special event's four";
-    EXPECT_EQ(DataCenter::eventPropertyData.size(), 4u) << "a shared prize-tier key is read once";
-    ASSERT_EQ(DataCenter::gameDatabase.size(), 5u) << "a shared game key is read once";
+    EXPECT_EQ(DataCenter::eventDataList.size(), 11u) << "seven general events and the special event's four";
+    EXPECT_EQ(DataCenter::eventPropertyData.size(), 5u) << "a shared prize-tier key is read once";
+    ASSERT_EQ(DataCenter::gameDatabase.size(), 6u) << "a shared game key is read once";
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_catch"));
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_blockpuzzle"));
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_box"));
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_minion"));
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_chicken"));
+    EXPECT_TRUE(DataCenter::gameDatabase.contains("game_slingshot"));
     EXPECT_TRUE(TemporaryData::IsFirstLoadedEventData);
     ASSERT_TRUE(DataCenter::gameTask);
     ASSERT_EQ(DataCenter::gameTask->size(), 2u);
