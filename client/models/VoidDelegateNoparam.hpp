@@ -23,6 +23,8 @@ public:
 
     Handle Add(Handler handler) {
         handlers_.push_back({++lastHandle_, std::move(handler)});
+        // Room for the snapshot now, so that a run never grows it.
+        if (!invoking_) snapshot_.reserve(handlers_.size());
         return lastHandle_;
     }
     /// False when the handle is not (or no longer) joined.

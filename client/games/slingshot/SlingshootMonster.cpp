@@ -15,7 +15,9 @@ SlingshootMonster::SlingshootMonster() { DefineInvokable("ChangeLayer", [this] {
 
 void SlingshootMonster::Awake() { _taskTrigger = GetComponent<GameTaskTriggerEvent>(); }
 
-void SlingshootMonster::Start() {
+void SlingshootMonster::Start() { JoinPlatform(); }
+
+void SlingshootMonster::JoinPlatform() {
     if (_joinedPlatform || !platformParent) return;
     _joinedPlatform = true;
     engine::Handle<SlingshootMonster> self(this);

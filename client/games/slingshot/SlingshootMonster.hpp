@@ -38,6 +38,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Joins its platform's freeze list, once (from the first start at the
+    /// latest; the pool joins them as it makes the platform).
+    void JoinPlatform();
     /// Hit: once per activation, and only while on.
     void OnContactPlayer();
     /// The kind's hit look and physics.

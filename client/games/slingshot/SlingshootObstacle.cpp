@@ -15,7 +15,9 @@ namespace {
 const SlinsgshootPool* Pool() { return SlinsgshootPool::Instance.Get(); }
 } // namespace
 
-void SlingshootObstacle::Start() {
+void SlingshootObstacle::Start() { JoinPlatform(); }
+
+void SlingshootObstacle::JoinPlatform() {
     if (_joinedPlatform || !platformParent) return;
     _joinedPlatform = true;
     engine::Handle<SlingshootObstacle> self(this);

@@ -39,6 +39,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Joins its platform's freeze and switch-off lists, once (from the first
+    /// start at the latest; the pool joins them as it makes the platform).
+    void JoinPlatform();
     void FrezzeObstacle();
     void NonactiveObstacle();
 

@@ -1,6 +1,7 @@
 #include "client/games/slingshot/SlingshootPlatform.hpp"
 
 #include "client/games/slingshot/SlingshootMonsBoss.hpp"
+#include "client/games/slingshot/SlingshootObstacle.hpp"
 #include "client/games/slingshot/SlingshootPlatformDetector.hpp"
 #include "client/games/slingshot/SlingshootSingleton.hpp"
 #include "client/games/slingshot/SlinsgshootPool.hpp"
@@ -33,6 +34,14 @@ void Tag(const engine::Handle<SlingshootPlatformDetector>& part, const char* tag
 SlingshootPlatform::SlingshootPlatform() {
     DefineInvokable("DeactiveRoof", [this] { DeactiveRoof(); });
     DefineInvokable("NonactiveObstacle", [this] { NonactiveObstacle(); });
+}
+
+void SlingshootPlatform::JoinParts() {
+    if (bossMonster) bossMonster->JoinPlatform();
+    if (monsterParent)
+        for (SlingshootMonster* monster : monsterParent->GetComponentsInChildren<SlingshootMonster>(true)) monster->JoinPlatform();
+    if (obstacleParent)
+        for (SlingshootObstacle* obstacle : obstacleParent->GetComponentsInChildren<SlingshootObstacle>(true)) obstacle->JoinPlatform();
 }
 
 void SlingshootPlatform::ShowRandomMonster() {

@@ -38,6 +38,9 @@ public:
 
     SlingshootPlatform();
 
+    /// Its monsters and obstacles join its lists (when the pool makes it, so
+    /// that play never grows them).
+    void JoinParts();
     void SpawnPlatform(float x, float y, int index);
     void ClearPlatform(bool nonactiveObstacle);
     void FreezePlatform(bool forceFreeze);

@@ -68,7 +68,11 @@ engine::Routine SlinsgshootPool::EnumStart() {
     for (int i = 0; i < kPrefillStars; ++i)
         if (SlingshootStar* star = MakeStar()) bubbleJackpotPool.push(star);
     for (int i = 0; i < platformSize; ++i)
-        if (engine::GameObject* made = Make(prefabPlatform)) thePlatforms[static_cast<size_t>(i)] = made->GetComponent<SlingshootPlatform>();
+        if (engine::GameObject* made = Make(prefabPlatform))
+            if (auto* platform = made->GetComponent<SlingshootPlatform>()) {
+                platform->JoinParts();
+                thePlatforms[static_cast<size_t>(i)] = platform;
+            }
     co_await engine::WaitUntil([] {
         const SlingshootSingleton* settings = SlingshootSingleton::Instance.Get();
         return settings && settings->isDoneInitialScorePVP;
