@@ -30,6 +30,9 @@
 #include "client/menu/special/SpecialEventTemplates.hpp"
 #include "client/menu/web/WebViewTemplates.hpp"
 #include "client/menu/prize/PrizeTemplates.hpp"
+#include "client/menu/lottery/LotteryTemplates.hpp"
+#include "client/menu/roulette/RoulettePageManager.hpp"
+#include "client/menu/roulette/RouletteTemplates.hpp"
 #include "client/menu/prize/VoucherRedeemDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
@@ -90,6 +93,8 @@ void RegisterMenuContent() {
     RegisterCampaignTemplates(templates);
     RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
+    RegisterLotteryTemplates(templates);
+    RegisterRouletteTemplates(templates);
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -111,6 +116,8 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
+        {&AddressLocationMenu::locPrefabLotteryCoupon, lottery_keys::MainCanvas},
+        {&AddressLocationMenu::locPrefabRoulette, roulette_keys::MainCanvas},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
         {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
         {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
@@ -140,4 +147,5 @@ void ResetMenuForTests() {
     NotificationManager::poolNotifUnit = {};
     TierPopupDisplayer::Instance.Reset();
     VoucherRedeemDisplayer::acceptedClaims.clear();
+    RoulettePageManager::OnSpinRoulette = false;
 }

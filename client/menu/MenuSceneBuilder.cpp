@@ -229,7 +229,9 @@ void BuildControllerButtons(MenuUIConnector* connector, MenuSceneV2Manager* cont
     Transform* home = connector->CanvasMainMenuEvent->transform();
     Transform* page = home->Find("MainScroll/Content");
     auto* pageRect = ui::RectTransform::Of(page->gameObject());
-    pageRect->sizeDelta.y += 320;
+    // The buttons' rows, and room under them so that they scroll clear of
+    // the newbie-quest widget standing over the foot of the page.
+    pageRect->sizeDelta.y += 320 + 320;
     GameObject* grid = ui::CreateUIObject("FeatureButtons", page, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
                                                                    .anchoredPosition = {0, -1160}, .sizeDelta = {0, 260}});
     struct Feature {

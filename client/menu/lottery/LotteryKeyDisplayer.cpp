@@ -1,5 +1,12 @@
 #include "client/menu/lottery/LotteryKeyDisplayer.hpp"
 
+#include "client/behaviour/TextUIValueInitializer.hpp"
+#include "client/menu/MenuActions.hpp"
+#include "client/menu/MenuTemplateLoader.hpp"
+#include "client/menu/MenuWidgets.hpp"
+#include "client/menu/lottery/LotteryTemplates.hpp"
+#include "platform/ui/Button.hpp"
+
 #include "client/models/CHANGE_TYPE.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -13,6 +20,23 @@ void LotteryKeyDisplayer::ShowKeyLotteryInfo(int keys) {
     if (txtCurrentLotteryKey) txtCurrentLotteryKey->SetText(DataCenter::playerInfo.GetLotteryKeyAmount());
     if (txtLotteryKeyGet) txtLotteryKeyGet->SetText("+" + std::to_string(keys));
     gameObject()->SetActive(true);
+}
+
+void LotteryKeyDisplayer::BtnAction_DetailKeyLottery() {
+    menu::Click();
+    if (_flag) return;
+    _flag = true;
+    engine::Handle<LotteryKeyDisplayer> self(this);
+    const std::string earned = "+" + std::to_string(_keyGet);
+    MenuTemplateLoader::Create(
+        lottery_keys::DetailKey, transform()->root(),
+        [self, earned](engine::GameObject* detail) {
+            if (auto* value = detail->GetComponentInChildren<TextUIValueInitializer>()) value->SetText(earned);
+            if (self) self->_flag = false;
+        },
+        [self] {
+            if (self) self->_flag = false;
+        });
 }
 
 LotteryKeyDisplayer* LotteryKeyDisplayer::Create(std::string name, engine::Transform* parent, const ui::RectSpec& rect) {
@@ -30,5 +54,10 @@ LotteryKeyDisplayer* LotteryKeyDisplayer::Create(std::string name, engine::Trans
     keys->txtCurrentLotteryKey = ui::CreateText("TxtCurrentLotteryKey", panel->transform(),
                                                 {.anchorMin = {0.5f, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, 0}},
                                                 {.fontSize = 30, .alignment = ui::TextAlignment::Right});
+    ui::Button* info = menu::CreateLabelButton("BtnDetailKey", panel->transform(),
+                                               {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .anchoredPosition = {30, 0},
+                                                .sizeDelta = {50, 50}},
+                                               "i", menu::kGold, 28);
+    menu::Bind(info->onClick, keys, &LotteryKeyDisplayer::BtnAction_DetailKeyLottery);
     return keys;
 }

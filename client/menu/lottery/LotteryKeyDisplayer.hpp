@@ -1,6 +1,7 @@
 #pragma once
 // The lottery-key panel of a match result: how many keys the match earned
-// and how many the player now holds against the hold limit.
+// and how many the player now holds against the hold limit, and its
+// information button, which opens the key detail over the result screen.
 #include <string>
 
 #include "platform/engine/Component.hpp"
@@ -20,10 +21,15 @@ public:
     /// hold limit), shows "+keys" and the keys held, and shows the panel.
     void ShowKeyLotteryInfo(int keys);
     int KeysEarned() const { return _keyGet; }
+    /// Creates the key detail ("prfLottery_detailKey") under the result
+    /// screen's root with "+keys"; a second tap while it is created does nothing.
+    void BtnAction_DetailKeyLottery();
 
-    /// The panel, hidden until ShowKeyLotteryInfo: a key icon, the keys earned and the keys held.
+    /// The panel, hidden until ShowKeyLotteryInfo: a key icon, the keys
+    /// earned, the keys held and the information button.
     static LotteryKeyDisplayer* Create(std::string name, engine::Transform* parent, const ui::RectSpec& rect);
 
 private:
     int _keyGet = 0;
+    bool _flag = false;
 };

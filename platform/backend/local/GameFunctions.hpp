@@ -20,7 +20,10 @@ void RegisterMatchFunctions(LocalBackend& backend);
 void RegisterMissionFunctions(LocalBackend& backend);
 
 /// "UnlockingTicketContainer": a cashback container's tickets, once;
-/// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player.
+/// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player;
+/// "LotteryRollout": one coupon per player and draw, on a schedule that always
+/// has a running draw; "SpinRoulette": a prize of the wheel for its cost and
+/// one of its spins, the record renewed daily past its due time.
 void RegisterPrizeFunctions(LocalBackend& backend);
 
 } // namespace backend

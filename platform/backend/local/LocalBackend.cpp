@@ -81,12 +81,12 @@ UserAccountInfo AccountInfo(const LocalPlayerState& player) {
     return UserAccountInfo{player.playFabId, player.profile.created, title};
 }
 
-GetPlayerCombinedInfoResultPayload CombinedInfo(const LocalPlayerState& player, const LocalBackendContent& content,
+GetPlayerCombinedInfoResultPayload CombinedInfo(const LocalPlayerState& player, const OrderedMap<std::string>& titleData,
                                                 const GetPlayerCombinedInfoRequestParams& p, engine::DateTime now) {
     GetPlayerCombinedInfoResultPayload out;
     if (p.getPlayerProfile) out.playerProfile = ProfileView(player, p.profileConstraints);
     if (p.getUserAccountInfo) out.accountInfo = AccountInfo(player);
-    if (p.getTitleData) out.titleData = Filter(content.titleData, p.titleDataKeys);
+    if (p.getTitleData) out.titleData = Filter(titleData, p.titleDataKeys);
     if (p.getUserData) {
         out.userData = Filter(player.userData, p.userDataKeys);
         out.userDataVersion = player.userDataVersion;
@@ -305,6 +305,17 @@ void LocalBackend::RegisterFunction(std::string functionName, LocalCloudHandler 
     impl_->functions[std::move(functionName)] = std::move(handler);
 }
 
+void LocalBackend::RegisterTitleDataView(std::string key, LocalTitleDataView view) {
+    impl_->titleDataViews[std::move(key)] = std::move(view);
+}
+
+OrderedMap<std::string> LocalBackend::Impl::TitleDataAt(engine::DateTime now) const {
+    OrderedMap<std::string> data = content.titleData;
+    for (const auto& [key, view] : titleDataViews)
+        if (const std::string* stored = content.titleData.Find(key)) data.Set(key, view(*stored, now));
+    return data;
+}
+
 void LocalBackend::RegisterScript(LocalScriptPredicate predicate, LocalCloudHandler handler) {
     impl_->scripts.emplace_back(std::move(predicate), std::move(handler));
 }
@@ -392,7 +403,7 @@ LocalOutcome<LoginResult> SignIn(LocalBackend::Impl& impl, const std::string& ki
     result.playFabId = player.playFabId;
     result.entity = player.entity;
     result.newlyCreated = created;
-    if (params) result.infoResultPayload = CombinedInfo(player, impl.content, *params, now);
+    if (params) result.infoResultPayload = CombinedInfo(player, impl.TitleDataAt(now), *params, now);
     return result;
 }
 
@@ -426,13 +437,13 @@ void LocalBackend::DoGetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& r
         auto loaded = impl_->Player(request.playFabId.value_or(PlayFabId()));
         if (auto* error = std::get_if<BackendError>(&loaded)) return *error;
         const auto& player = std::get<LocalPlayerState>(loaded);
-        return GetPlayerCombinedInfoResult{player.playFabId, CombinedInfo(player, impl_->content, request.infoRequestParameters, Now())};
+        return GetPlayerCombinedInfoResult{player.playFabId, CombinedInfo(player, impl_->TitleDataAt(Now()), request.infoRequestParameters, Now())};
     });
 }
 
 void LocalBackend::DoGetTitleData(const GetTitleDataRequest& request, Reply<GetTitleDataResult> reply) {
     impl_->Handle("GetTitleData", request, reply, [&]() -> LocalOutcome<GetTitleDataResult> {
-        return GetTitleDataResult{Filter(impl_->content.titleData, request.keys)};
+        return GetTitleDataResult{Filter(impl_->TitleDataAt(Now()), request.keys)};
     });
 }
 

@@ -67,6 +67,9 @@ public:
 
     /// Handles ExecuteFunction calls of `functionName`.
     void RegisterFunction(std::string functionName, LocalCloudHandler handler);
+    /// Title data `key` reads (at sign-in and by GetTitleData) as `view`
+    /// shows its stored text at the time of the read.
+    void RegisterTitleDataView(std::string key, LocalTitleDataView view);
     /// Handles the legacy script calls whose parameter satisfies `predicate`
     /// (the first registered match wins).
     void RegisterScript(LocalScriptPredicate predicate, LocalCloudHandler handler);

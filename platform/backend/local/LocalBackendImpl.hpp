@@ -32,6 +32,7 @@ struct LocalBackend::Impl {
     std::string databasePath;
     std::map<std::string, LocalCloudHandler, std::less<>> functions;
     std::vector<std::pair<LocalScriptPredicate, LocalCloudHandler>> scripts;
+    std::map<std::string, LocalTitleDataView, std::less<>> titleDataViews;
     std::map<std::string, std::deque<Script>, std::less<>> scripted;
     std::vector<Request> requests;
     int latencyFrames = 0;
@@ -53,6 +54,9 @@ struct LocalBackend::Impl {
     /// passed on the engine's clock (checked at each delivery of the main-thread queue).
     void WriteRealtime(LocalRealtimeWrite write);
     std::optional<Script> TakeScript(std::string_view api);
+    /// The title data as a read at `now` sees it: the stored texts, with the
+    /// keys that have a view given as their view shows them then.
+    OrderedMap<std::string> TitleDataAt(engine::DateTime now) const;
 
     /// Records the request, then answers from a script or from `run`.
     template <class Result, class Request, class Fn>

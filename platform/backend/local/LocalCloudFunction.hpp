@@ -51,6 +51,10 @@ using LocalCloudOutcome = std::variant<std::optional<Json>, BackendError>;
 
 /// `parameter` is null when the call sent none.
 using LocalCloudHandler = std::function<LocalCloudOutcome(LocalCloudContext& context, const Json& parameter)>;
+/// What a title-data key reads as at `now` (UTC), from its stored text: for
+/// records that server code rolls forward (a schedule that always has a
+/// running draw, a version renewed at its due time).
+using LocalTitleDataView = std::function<std::string(const std::string& stored, engine::DateTime now)>;
 /// Picks the handler of a legacy script call from its parameter.
 using LocalScriptPredicate = std::function<bool(const Json& parameter)>;
 

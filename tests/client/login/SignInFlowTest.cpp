@@ -73,7 +73,7 @@ TEST_F(SignInFlowTest, TheAccountIdRouteSignsBudiInAndFillsTheStores) {
     ASSERT_EQ(DataCenter::gameTask->size(), 3u);
     EXPECT_EQ(DataCenter::gameTask->front().gameTaskId, "game_catch");
     EXPECT_EQ(DataCenter::islandData.islandMetadata.size(), 1u);
-    EXPECT_EQ(DataCenter::lotteryServerKey.Units().size(), 1u);
+    EXPECT_EQ(DataCenter::lotteryServerKey.Units().size(), 2u) << "the running draw and the next";
     EXPECT_EQ(DataCenter::newBrandPlacements.brandLength, 3) << "the secondary brands were shuffled";
 
     // The player.
@@ -122,7 +122,7 @@ TEST_F(SignInFlowTest, AnExistingPlayerEntersTheMenuWithTheVoucherCatalogue) {
     ASSERT_TRUE(SignIn("AB12CD"));
     ASSERT_TRUE(EnterMenu());
     ASSERT_TRUE(DataCenter::catalogVoucher);
-    EXPECT_EQ(DataCenter::catalogVoucher->size(), 10u);
+    EXPECT_EQ(DataCenter::catalogVoucher->size(), 14u);
     EXPECT_EQ(DataCenter::catalogVoucher->begin()->first, "voucher_pulsa_10k") << "in catalogue order";
     EXPECT_FALSE(TemporaryData::IsNewUser);
     EXPECT_FALSE(FunctionCalled(*localBackend(), "NewPlayerInitialization"));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "client/behaviour/TextUIValueInitializer.hpp"
 #include "client/menu/lottery/LotteryKeyDisplayer.hpp"
+#include "client/menu/lottery/LotteryTemplates.hpp"
+#include "platform/content/TemplateCatalog.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "client/models/CHANGE_TYPE.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -31,6 +35,27 @@ TEST_F(LotteryKeyDisplayerTest, KeysAreAddedWithinTheHoldLimitAndThePanelShows) 
         EXPECT_EQ(keys->KeysEarned(), c.earned);
         engine::GameObject::Destroy(keys->gameObject());
     }
+}
+
+TEST_F(LotteryKeyDisplayerTest, TheInformationButtonShowsTheKeysEarnedOnceOverTheResultScreen) {
+    RegisterLotteryTemplates(content::TemplateCatalog::Main());
+    DataCenter::lotteryData.holdLimit = 30;
+    LotteryKeyDisplayer* keys = LotteryKeyDisplayer::Create("LotteryKey", canvas_->transform(), {});
+    keys->ShowKeyLotteryInfo(3);
+    engine::GameObject* info = canvas_->transform()->Find("LotteryKey/BtnDetailKey")->gameObject();
+    const int clicks = Clicks();
+    ASSERT_TRUE(ui::EventSystem::Click(info));
+    ASSERT_TRUE(ui::EventSystem::Click(info)) << "a second tap while it is created";
+    EXPECT_EQ(Clicks(), clicks + 2);
+    ASSERT_TRUE(RunUntil([&] { return canvas_->transform()->Find("LotteryDetailKey") != nullptr; }, 30));
+    Frames(3);
+    int details = 0;
+    for (int i = 0; i < canvas_->transform()->childCount(); ++i)
+        details += canvas_->transform()->GetChild(i)->gameObject()->name == "LotteryDetailKey";
+    EXPECT_EQ(details, 1);
+    auto* value = canvas_->transform()->Find("LotteryDetailKey")->gameObject()->GetComponent<TextUIValueInitializer>();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->txtValue->text, "+3");
 }
 
 } // namespace

@@ -166,8 +166,11 @@ TEST_F(MenuChainTest, AFlaggedPlayerIsCleanedOnceWhenTheMenuIsCreated) {
 }
 
 TEST_F(MenuChainTest, TwoQuickTapsCreateOneCanvasAndAMissingTemplateLeavesTheButtonsUsable) {
-    StandIn("prfRoulette_mainCanvas");
     ASSERT_TRUE(Enter("AB12CD"));
+    // In place of the real screens: a stand-in, and a template that makes nothing.
+    StandIn("prfRoulette_mainCanvas");
+    content::TemplateCatalog::Main().RegisterTemplate(
+        "prfLottery_mainCanvas", engine::Prefab("prfLottery_mainCanvas", [](engine::Transform*) -> engine::GameObject* { return nullptr; }));
     MenuSceneV2Manager* controller = Controller();
     ASSERT_TRUE(controller);
     controller->ButtonActionOpenRoulette();

@@ -69,8 +69,7 @@ int PrizeFixture::ServerBalance(const std::string& code) {
     return balance;
 }
 
-bool PrizeFixture::HasResourceEvent(const std::string& type, const std::string& code, int64_t value,
-                                    const std::string& source) {
+bool HasResourceEvent(const std::string& type, const std::string& code, int64_t value, const std::string& source) {
     for (const auto& event : services::Analytics::DefaultInstance().EventsNamed("resource_change")) {
         auto text = [&](const char* name) {
             const auto* p = event.Find(name);

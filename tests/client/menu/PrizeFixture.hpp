@@ -14,6 +14,9 @@ namespace menu_test {
 inline constexpr const char* kTab = "CanvasMenuRoot/CanvasRootParent/CanvasHadiah";
 inline constexpr const char* kPrizeTabButton = "CanvasUpDown/Footer/TglHadiah";
 
+/// Whether a "resource_change" event of this type, currency, amount and source was sent.
+bool HasResourceEvent(const std::string& type, const std::string& code, int64_t value, const std::string& source);
+
 class PrizeFixture : public testing_support::ClientTest {
 protected:
     /// Signs in as Budi, enters the menu and opens the prize tab; true once its list is built.
@@ -28,7 +31,9 @@ protected:
     static int Balance(CURRENCY currency);
     /// The balance the local backend keeps for Budi.
     int ServerBalance(const std::string& code);
-    static bool HasResourceEvent(const std::string& type, const std::string& code, int64_t value, const std::string& source);
+    static bool HasResourceEvent(const std::string& type, const std::string& code, int64_t value, const std::string& source) {
+        return menu_test::HasResourceEvent(type, code, value, source);
+    }
 };
 
 } // namespace menu_test

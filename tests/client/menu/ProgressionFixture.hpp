@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,15 @@ protected:
         engine::GameObject* go = Find(path);
         auto* button = go ? go->GetComponent<ui::Button>() : nullptr;
         return button && button->interactable;
+    }
+    /// Scrolls the home page to its foot, as a player does to reach the
+    /// feature buttons there (above the newbie-quest widget), and clicks one.
+    bool ClickFeature(const std::string& button) {
+        engine::GameObject* scroll = Find("CanvasMainMenuEvent/MainScroll");
+        if (!scroll) return false;
+        scroll->GetComponent<ui::ScrollRect>()->SetVerticalNormalizedPosition(0);
+        Step();
+        return Click(std::string(kHome) + "/FeatureButtons/" + button);
     }
     /// Calls of cloud function `function` so far.
     int Calls(const std::string& function) const {

@@ -349,10 +349,10 @@ TEST_F(LocalBackendTest, ScriptedRepliesLatencyAndRequestLog) {
 TEST_F(LocalBackendTest, CloudFunctionsRunRegisteredHandlersOnly) {
     auto backend = OpenBackend();
     ASSERT_TRUE(std::holds_alternative<LoginResult>(SignIn(*backend, "AB12CD")));
-    auto missing = Run(*backend, "SpinRoulette", "{}");
+    auto missing = Run(*backend, "NoSuchFunction", "{}");
     ASSERT_TRUE(std::holds_alternative<BackendError>(missing));
     EXPECT_EQ(std::get<BackendError>(missing).errorCodeName, "FunctionNotFound");
-    EXPECT_NE(std::get<BackendError>(missing).errorMessage.find("SpinRoulette"), std::string::npos);
+    EXPECT_NE(std::get<BackendError>(missing).errorMessage.find("NoSuchFunction"), std::string::npos);
 
     backend->RegisterFunction("AddCoins", [](LocalCloudContext& context, const Json& parameter) -> LocalCloudOutcome {
         int amount = parameter.value("amount", 0);
