@@ -33,6 +33,8 @@
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/games/catch/CatchGame.hpp"
+#include "client/island/IslandScene.hpp"
+#include "client/slotmachine/SlotMachineScene.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -212,6 +214,8 @@ void StartGame() {
     RegisterAdsAgreementTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
+    RegisterIsland();
+    RegisterSlotMachine();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -293,6 +297,7 @@ void ResetForTests() {
     ResetRunStateForTests();
     ResetMatchStateForTests();
     ResetCatchGameForTests();
+    ResetSlotMachineForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

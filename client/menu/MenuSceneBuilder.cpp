@@ -32,6 +32,27 @@ using engine::Transform;
 using ui::RectSpec;
 
 // The home tab: a banner and the row of general events inside a vertical page.
+// The slot machine and the island, below the events.
+void BuildFeatureRow(Transform* page) {
+    const struct {
+        const char* name;
+        const char* label;
+        float x;
+        void (MenuSceneV2Manager::*action)();
+    } features[] = {{"BtnSlotGame", "SLOT", -170, &MenuSceneV2Manager::BtnAction_SlotGame},
+                    {"BtnIsland", "PULAU", 170, &MenuSceneV2Manager::BtnAction_Island}};
+    for (const auto& feature : features) {
+        ui::Button* button = menu::CreateLabelButton(feature.name, page, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
+                                                                          .anchoredPosition = {feature.x, -1110},
+                                                                          .sizeDelta = {300, 100}},
+                                                     feature.label, menu::kGold, 34);
+        auto action = feature.action;
+        button->onClick.AddPersistentListener([action] {
+            if (auto* controller = GameObject::FindObjectOfType<MenuSceneV2Manager>()) (controller->*action)();
+        });
+    }
+}
+
 GameObject* BuildHomeTab(MenuUIConnector* connector) {
     ui::Canvas* canvas = ui::CreateCanvas("CanvasMainMenuEvent", nullptr, {.sortingOrder = menu::kOrderHome});
     ui::CreateImage("Background", canvas->transform(), RectSpec::Stretch(), {.color = menu::kMenuGreen});
@@ -46,7 +67,7 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
     mainScroll->horizontal = false;
     mainScroll->movementType = ui::MovementType::Clamped;
     GameObject* page = ui::CreateUIObject("Content", view->transform(),
-                                          {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 1100}});
+                                          {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 1200}});
     mainScroll->content = ui::RectTransform::Of(page);
     Transform* p = page->transform();
 
@@ -91,6 +112,7 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
     home->generalEventTemplate = GeneralGameCardTemplate();
     home->contentGeneralEventParent = cards;
     home->generalEventArrow = arrow;
+    BuildFeatureRow(p);
     connector->CanvasMainMenuEvent = canvas->gameObject();
     return canvas->gameObject();
 }

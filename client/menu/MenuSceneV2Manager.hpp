@@ -39,6 +39,8 @@ public:
     /// Leaves for the slot machine: the release broadcast, then the scene
     /// change through the loading screen. Nothing while another exit runs.
     void BtnAction_SlotGame();
+    /// Leaves for the island, the same way.
+    void BtnAction_Island();
     /// The MainMenu banner has loaded (or was loaded): shows it, at most once a
     /// visit, and not before the opening has come to the banner (so never to a
     /// player created at this sign-in, and after the first interstitial).
@@ -46,6 +48,8 @@ public:
 
 private:
     bool _bannerDue = false;
+    /// One exit at a time: the release broadcast, then the scene change.
+    void LeaveMenuFor(const char* scene);
     /// The banner listener, the rewarded listeners reset, the ad SDK start.
     void ConfigureAds();
     engine::Routine EnumStartUpChain();

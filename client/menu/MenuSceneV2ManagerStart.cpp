@@ -113,11 +113,14 @@ engine::Routine MenuSceneV2Manager::EnumOpening() {
     if (ads && ads->appLovinBanner && ads->appLovinBanner->IsBannerReady(AdsBannerPlacement::MainMenu)) OnLoadedBanner();
 }
 
-void MenuSceneV2Manager::BtnAction_SlotGame() {
+void MenuSceneV2Manager::BtnAction_SlotGame() { LeaveMenuFor(CONSTANT_VARIABLE::SLOT_SCENE); }
+
+void MenuSceneV2Manager::BtnAction_Island() { LeaveMenuFor(CONSTANT_VARIABLE::ISLAND_SCENE); }
+
+void MenuSceneV2Manager::LeaveMenuFor(const char* scene) {
     if (_flag) return;
     _flag = true;
     menu::Click();
     menu::ReleaseMenuReferences();
-    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get())
-        global->OpenLoadingScreen(CONSTANT_VARIABLE::SLOT_SCENE, true);
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->OpenLoadingScreen(scene, true);
 }

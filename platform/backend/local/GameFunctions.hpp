@@ -15,5 +15,10 @@ void RegisterSignInFunctions(LocalBackend& backend);
 void RegisterMatchFunctions(LocalBackend& backend);
 /// "ClaimGameTaskReward": a finished mission task's reward, once per task and version.
 void RegisterMissionFunctions(LocalBackend& backend);
+/// "RollSlotMachine" and "GrantAdsRewardSlotMachine".
+void RegisterSlotMachineFunctions(LocalBackend& backend);
+/// "GetIslandData", "UpgradeBuilding", "FixBuilding", "RedeemStorage",
+/// "UpgradeIsland", "ScoutEnemy" and "RaidStorage".
+void RegisterIslandFunctions(LocalBackend& backend);
 
 } // namespace backend

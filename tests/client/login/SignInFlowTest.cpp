@@ -66,7 +66,7 @@ TEST_F(SignInFlowTest, TheAccountIdRouteSignsBudiInAndFillsTheStores) {
     ASSERT_TRUE(DataCenter::gameTask);
     ASSERT_EQ(DataCenter::gameTask->size(), 1u);
     EXPECT_EQ(DataCenter::gameTask->front().gameTaskId, "game_catch");
-    EXPECT_EQ(DataCenter::islandData.islandMetadata.size(), 1u);
+    EXPECT_EQ(DataCenter::islandData.islandMetadata.size(), 4u);
     EXPECT_EQ(DataCenter::lotteryServerKey.Units().size(), 1u);
     EXPECT_EQ(DataCenter::newBrandPlacements.brandLength, 3) << "the secondary brands were shuffled";
 
