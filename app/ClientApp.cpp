@@ -1,4 +1,5 @@
 #include "app/ClientApp.hpp"
+#include "app/DataFolderLock.hpp"
 #include "app/HttpImageFetcher.hpp"
 #include "app/ScriptRunner.hpp"
 
@@ -8,14 +9,17 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 
 #include "platform/engine/Application.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
+#include "platform/storage/DataFiles.hpp"
 #include "platform/storage/ProtectedKeyStore.hpp"
 #include "platform/storage/SettingsStore.hpp"
+#include "platform/backend/CallTimeLimit.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/desktop/DesktopApp.hpp"
 #include "platform/engine/DeviceClock.hpp"
@@ -32,9 +36,14 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/games/blockpuzzle/BlockPuzzleGame.hpp"
+#include "client/games/boxjump/BoxJumpGame.hpp"
 #include "client/games/catch/CatchGame.hpp"
 #include "client/island/IslandScene.hpp"
 #include "client/slotmachine/SlotMachineScene.hpp"
+#include "client/games/chicken/ChickenGame.hpp"
+#include "client/games/flyingbird/FlyingBirdGame.hpp"
+#include "client/games/minion/MinionGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -64,11 +73,29 @@
 #include "client/login/AdsAggrement.hpp"
 #include "platform/services/AdMediation.hpp"
 #include "platform/services/ThumbnailAdLibrary.hpp"
+#include "platform/services/WebViewObject.hpp"
 
 namespace {
 
 std::atomic<bool> gInterrupted{false};
 void OnInterrupt(int) { gInterrupted = true; }
+
+// Takes the data folder for this run: false (with the reason printed) when
+// another program has it. Holding it, what a save cut short left is removed.
+bool TakeDataFolder(DataFolderLock& lock) {
+    const std::string& data = engine::Application::persistentDataPath();
+    pid_t holder = 0;
+    std::string error;
+    if (!lock.Acquire(data, holder, error)) {
+        if (!error.empty()) std::fprintf(stderr, "zelto: %s\n", error.c_str());
+        else if (holder > 0) std::fprintf(stderr, "zelto: the data folder %s is in use by process %d\n", data.c_str(), int(holder));
+        else std::fprintf(stderr, "zelto: the data folder %s is in use by another process\n", data.c_str());
+        return false;
+    }
+    storage::DataFiles::RemoveStaleTemporaries(data);
+    storage::DataFiles::RemoveStaleTemporaries(data + "/protected");
+    return true;
+}
 
 void OpenDeviceStores() {
     const std::string& data = engine::Application::persistentDataPath();
@@ -216,6 +243,11 @@ void StartGame() {
     RegisterCatchGame();
     RegisterIsland();
     RegisterSlotMachine();
+    RegisterBlockPuzzleGame();
+    RegisterChickenGame();
+    RegisterFlyingBirdGame();
+    RegisterBoxJumpGame();
+    RegisterMinionGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -231,10 +263,17 @@ void WriteRealtimeFromServer(const std::string& path, const std::string& rawJson
 }
 
 int RunClient(const CommandLine& options) {
+    // Everything the program creates (stores, caches, downloads) is its user's only.
+    ::umask(077);
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(options.logLevel, level);
     engine::Log::SetLevel(level);
-    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    std::string dataDir = options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : options.dataDir;
+    if (dataDir.empty()) {
+        std::fputs("zelto: no data folder: neither XDG_DATA_HOME nor HOME is set; name one with --data-dir DIR\n", stderr);
+        return 1;
+    }
+    engine::Application::SetPersistentDataPath(std::move(dataDir));
     engine::Random::InitState(options.seed.value_or(static_cast<uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())));
     if (int code = 0; !options.deepLink.empty() && HandOverDeepLink(options.deepLink, code)) return code;
@@ -247,6 +286,9 @@ int RunClient(const CommandLine& options) {
             return 2;
         }
     }
+    // Held for the whole run: a second program on this folder would lose this one's data.
+    DataFolderLock lock;
+    if (!TakeDataFolder(lock)) return 1;
     OpenDeviceStores();
     if (!options.headless) {
         if (desktop::DesktopApp::DisplayAvailable()) {
@@ -277,6 +319,7 @@ void ResetForTests() {
     audio::AudioRecorder::Clear();
     audio::AudioOutput::Install(nullptr);
     physics::Physics2D::ResetForTests();
+    backend::CallTimeLimit::ResetForTests();
     // Services.
     net::HttpClient::Main().Reset();
     services::RemoteConfig::DefaultInstance().ResetForTests();
@@ -293,11 +336,17 @@ void ResetForTests() {
     services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
     services::AdMediation::DefaultInstance().ResetForTests();
     services::ThumbnailAdLibrary::DefaultInstance().ResetForTests();
+    services::WebViewObject::ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();
     ResetCatchGameForTests();
     ResetSlotMachineForTests();
+    ResetBlockPuzzleGameForTests();
+    ResetChickenGameForTests();
+    ResetFlyingBirdGameForTests();
+    ResetBoxJumpGameForTests();
+    ResetMinionGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

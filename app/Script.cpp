@@ -6,9 +6,10 @@
 
 namespace {
 
-// The demo road: the splash, sign-in as Budi (account id AB12CD), the demo
-// event's jewel-catch duel paid with a golden ticket, the match played by the
-// bot, its outcome, and back to the menu.
+// The demo road: the splash, sign-in as Budi (account id AB12CD), a demo
+// jewel-catch event's duel (its card found by name, as the home row is
+// shuffled) paid with a golden ticket, the match played by the bot, its
+// outcome, and back to the menu.
 constexpr std::string_view kDemo = R"(# zelto's demo: one jewel-catch duel, from the splash back to the menu.
 prompts yes
 scene scene_Login 120
@@ -20,7 +21,10 @@ close-if CanvasAdsAgreement/Panel/BtnAgree 10
 click CanvasLogin/BtnEnterGame 30
 scene scene_Menu
 close-if AdPlaceholder/BtnCloseAd 4
-click CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard 30
+close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
+close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
+close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnTutup 2
+click-text Jewel 30
 click CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PropertyList/Content/UnitProperty0/BtnPlay
 close-if CanvasDetailTurnament/Panel/BtnClose 2
 click CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PopupProperty/Panel/BtnGoldenTicket
@@ -56,7 +60,7 @@ constexpr Shape kShapes[] = {
     {"wait", 1, 2, 1},       {"scene", 1, 2, 1},  {"click", 1, 2, 1},      {"close-if", 1, 2, 1},
     {"type", 2, 99, -1},     {"drag", 5, 5, -1},  {"drag-screen", 4, 4, -1}, {"back", 0, 0, -1},
     {"sleep", 1, 1, 0},      {"print", 0, 99, -1}, {"prompts", 1, 1, -1},   {"play", 0, 1, 0},
-    {"outcome", 0, 1, 0},    {"screenshot", 1, 1, -1},
+    {"outcome", 0, 1, 0},    {"screenshot", 1, 1, -1}, {"click-text", 1, 2, 1},
 };
 
 } // namespace

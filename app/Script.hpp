@@ -5,6 +5,7 @@
 //   scene NAME [SECONDS]         until scene NAME is active and the curtain is up (default 60 s)
 //   click PATH [SECONDS]         click the widget once it is shown (default 10 s)
 //   close-if PATH [SECONDS]      click the widget if it shows within SECONDS (default 3 s), else go on
+//   click-text WORD [SECONDS]    click the first shown text holding WORD (a card among look-alikes, default 10 s)
 //   type PATH TEXT               replace the text of the input field at PATH by TEXT
 //   drag PATH X1 Y1 X2 Y2        drag from one screen point to another, starting on PATH
 //   drag-screen X1 Y1 X2 Y2      drag across the screen

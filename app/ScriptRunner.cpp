@@ -170,12 +170,25 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
         // curtain, is waited for; a click that lands elsewhere is tried again.
         engine::GameObject* target = CurtainDown() ? nullptr : Shown(path);
         if (target && SteadyFor(target, 0.15)) {
-            if (verb == "close-if") Say("prompt \"" + OneLine(PromptText(target)) + "\" -> closed");
+            if (verb == "close-if") {
+                const auto* label = target->GetComponentInChildren<ui::Text>();
+                Say("prompt \"" + OneLine(PromptText(target)) + "\" -> " +
+                    (label && !label->text.empty() ? OneLine(label->text) : std::string("closed")));
+            }
             if (ui::EventSystem::Click(target)) return true;
             steadySince_ = -1.0;
         }
         if (verb == "close-if") return Elapsed() >= Limit(step, 3);
         return timedOut(10, "waiting to click " + path);
+    }
+    if (verb == "click-text") {
+        ui::Text* text = CurtainDown() ? nullptr : ui::EventSystem::FindText(path);
+        engine::GameObject* target = text ? text->gameObject() : nullptr;
+        if (target && SteadyFor(target, 0.15)) {
+            if (ui::EventSystem::Click(target)) return true;
+            steadySince_ = -1.0;
+        }
+        return timedOut(10, "waiting to click a text with " + path);
     }
     if (verb == "type") {
         engine::GameObject* field = Shown(path);

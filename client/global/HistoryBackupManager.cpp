@@ -62,12 +62,9 @@ std::vector<NrbfValue> RowOf(const PurchaseHistoryUnit& u) {
 }
 
 // An entry from its class record; none when a member is missing or of another type.
-// A null text reads as empty.
+// A null text reads as empty. The class name is not checked: builds that put the
+// entry class in a namespace ("Shop.PurchaseHistoryUnit") write the same members.
 std::optional<PurchaseHistoryUnit> EntryOf(const services::NrbfClassRecord& record, std::string& why) {
-    if (record.typeName != kEntryType) {
-        why = "an entry of type " + record.typeName;
-        return std::nullopt;
-    }
     PurchaseHistoryUnit u;
     auto text = [&](const char* name, std::string& out) {
         const NrbfValue* v = record.Find(name);
@@ -165,7 +162,6 @@ void HistoryBackupManager::LoadHistoryIAP() {
     std::string notOurs = read.reason;
     std::vector<PurchaseHistoryUnit> entries;
     if (read.status == services::NrbfListStatus::List) {
-        if (read.elementTypeName != kEntryType) notOurs = "a list of " + read.elementTypeName;
         for (size_t i = 0; notOurs.empty() && i < read.elements.size(); ++i) {
             if (auto u = EntryOf(read.elements[i], notOurs)) entries.push_back(std::move(*u));
         }
@@ -196,7 +192,7 @@ void HistoryBackupManager::DropStaleEntries() {
                           " entries that are a day old or have no readable time");
 }
 
-void HistoryBackupManager::SaveHistoryIAP() {
+bool HistoryBackupManager::SaveHistoryIAP() {
     std::vector<std::vector<NrbfValue>> rows;
     rows.reserve(historyIAP.size());
     for (const auto& u : historyIAP) rows.push_back(RowOf(u));
@@ -204,11 +200,12 @@ void HistoryBackupManager::SaveHistoryIAP() {
         services::NrbfWriter::WriteList(EntryDef(), rows, CapacityFor(historyIAP.size()));
     if (!written.Ok()) {
         engine::Log::Error("Purchase journal not saved: " + written.error + "; kept in memory for the next save");
-        return;
+        return false;
     }
     std::string error;
-    if (!storage::DataFiles::WriteAtomic(JournalPath(), written.bytes, &error))
-        engine::Log::Error("Purchase journal not saved: " + error + "; kept in memory for the next save");
+    if (storage::DataFiles::WriteAtomic(JournalPath(), written.bytes, &error)) return true;
+    engine::Log::Error("Purchase journal not saved: " + error + "; kept in memory for the next save");
+    return false;
 }
 
 bool HistoryBackupManager::ContainOrderID(const std::string& orderID) const {
@@ -216,14 +213,13 @@ bool HistoryBackupManager::ContainOrderID(const std::string& orderID) const {
                        [&](const PurchaseHistoryUnit& u) { return u.orderID == orderID; });
 }
 
-bool HistoryBackupManager::AddHistoryIAP(PurchaseHistoryUnit unit) {
+HistoryBackupManager::AddResult HistoryBackupManager::AddHistoryIAP(PurchaseHistoryUnit unit) {
     // Some store test purchases carry no order id; those cannot be told apart, so they are not checked.
     if (!unit.orderID.empty() && ContainOrderID(unit.orderID)) {
         engine::Log::Info("Purchase journal: order already recorded");
-        return false;
+        return AddResult::AlreadyRecorded;
     }
     unit.writeTime = engine::DeviceClock::Now().ToString(CONSTANT_VARIABLE::DateStringFormat);
     historyIAP.push_back(std::move(unit));
-    SaveHistoryIAP();
-    return true;
+    return SaveHistoryIAP() ? AddResult::Saved : AddResult::InMemoryOnly;
 }

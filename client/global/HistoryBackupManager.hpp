@@ -23,19 +23,24 @@ public:
 
     /// Reads the file (when there is one), drops the entries whose writeTime
     /// does not parse or is a whole day old or more, and saves one second of
-    /// game time later. A damaged file leaves the journal as it was and is not
-    /// written over by this load; a file holding something else leaves an
-    /// empty journal. Returns at once and never fails.
+    /// game time later. An entry is its ten members by name and type, whatever
+    /// type name the file gives it. A damaged file leaves the journal as it was
+    /// and is not written over by this load; a file holding something else
+    /// leaves an empty journal. Returns at once and never fails.
     void LoadHistoryIAP();
     /// Replaces the file in one step with the whole journal. A failure is
-    /// logged and the journal stays in memory for the next save.
-    void SaveHistoryIAP();
+    /// logged, the journal stays in memory for the next save and false is returned.
+    bool SaveHistoryIAP();
     /// Whether an entry has that store order id.
     bool ContainOrderID(const std::string& orderID) const;
+    enum class AddResult {
+        Saved,            ///< recorded and on disk
+        InMemoryOnly,     ///< recorded, but the file could not be saved (the next save retries)
+        AlreadyRecorded,  ///< an entry with that order id is there already; nothing changed
+    };
     /// Records a purchase before it is validated: stamps writeTime with the
-    /// device's local time, appends it and saves. Refuses (false) an order id
-    /// already in the journal.
-    bool AddHistoryIAP(PurchaseHistoryUnit unit);
+    /// device's local time, appends it and saves.
+    AddResult AddHistoryIAP(PurchaseHistoryUnit unit);
 
 private:
     void DropStaleEntries();

@@ -67,7 +67,7 @@ std::optional<std::string> ReadGateKeys(const backend::LoginResult& result, Gate
     // An absent list counts as none, as a JSON null does.
     if (const std::string* developers = titleData->Find(CV::KEY_TITLE_DEVID)) {
         std::vector<std::string> list;
-        const bool isNull = Json::parse(*developers, nullptr, false).is_null();
+        const bool isNull = jsonrecord::ParseJson(*developers).is_null();
         if (!isNull && !jsonrecord::ParseRecord(*developers, list, &why))
             return fmt::format("title data \"{}\" does not parse: {}", CV::KEY_TITLE_DEVID, why);
         if (!isNull) gate.developerId = std::move(list);

@@ -54,7 +54,7 @@ void ParsePlayerKey(const std::optional<OrderedMap<UserDataRecord>>& data, std::
 
 Json ParseGameEntry(const OrderedMap<std::string>& titleData, const std::string& gameID) {
     const std::string& text = Require(titleData, gameID);
-    Json entry = Json::parse(text, nullptr, false);
+    Json entry = jsonrecord::ParseJson(text);
     if (entry.is_discarded() || !entry.is_object())
         throw ParseFailure{fmt::format("title data \"{}\" is not a game entry object", gameID)};
     return entry;

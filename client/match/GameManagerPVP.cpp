@@ -6,6 +6,7 @@
 #include "client/ads/AppLovinManager.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/match/AbilityManager.hpp"
+#include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchContent.hpp"
 #include "client/match/MatchResultScreen.hpp"
@@ -259,4 +260,43 @@ void GameManagerPVP::AbortMatch() {
     if (!global) return;
     global->ShowPopUpClose(MSG_MATCH_UNAVAILABLE);
     global->OpenLoadingScreen(CONSTANT_VARIABLE::MENU_SCENE, true);
+}
+
+void GameManagerPVP::UpdateMatchState(float afterJackpotHold) {
+    if (PauseManager::isPaused) return;
+    GameScoreManagerPVP* score = GameScoreManagerPVP::Instance.Get();
+    switch (gameState) {
+    case GAME_STATE::ON_GAME:
+        UpdateTimer();
+        if (IsGameOver) {
+            gameState = GAME_STATE::GAME_OVER;
+            break;
+        }
+        PlayStep(false);
+        if (score && score->OnJackpotMode) {
+            OnJackpotEnter();
+            gameState = GAME_STATE::JACKPOT;
+        }
+        break;
+    case GAME_STATE::JACKPOT:
+        UpdateTimer();
+        if (IsGameOver) {
+            gameState = GAME_STATE::GAME_OVER;
+        } else if (score && score->OnJackpotMode) {
+            PlayStep(true);
+        } else {
+            if (score) score->DisableJackpotUI();
+            gameState = GAME_STATE::IDDLE;
+            OnJackpotExit();
+            StartCoroutine(HoldAfterJackpot(afterJackpotHold));
+        }
+        break;
+    case GAME_STATE::GAME_OVER: StartCoroutine(EndGameEvent()); break;
+    default: break;
+    }
+}
+
+engine::Routine GameManagerPVP::HoldAfterJackpot(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    gameState = GAME_STATE::ON_GAME;
 }

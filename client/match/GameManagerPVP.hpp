@@ -88,6 +88,16 @@ public:
     bool isAborted() const { return aborted_; }
 
 protected:
+    /// One frame of the per-frame contract above, for games whose play fits
+    /// it: PlayStep(false) in ON_GAME, OnJackpotEnter and JACKPOT once the
+    /// jackpot is on, PlayStep(true) while it lasts; after it, DisableJackpotUI,
+    /// IDDLE, OnJackpotExit and ON_GAME again `afterJackpotHold` game seconds later.
+    void UpdateMatchState(float afterJackpotHold);
+    /// The game's play in a frame of ON_GAME or (`jackpot`) JACKPOT.
+    virtual void PlayStep(bool jackpot) {}
+    virtual void OnJackpotEnter() {}
+    virtual void OnJackpotExit() {}
+
     engine::Handle<GameTaskTriggerEventTimer> _taskTrigger;
     engine::Handle<engine::GameObject> _objPause;
     double _timePause = 0.0;  // real seconds since start-up when the app left
@@ -103,6 +113,7 @@ private:
     void ShowTimer();
     void SetNoticePanel(bool visible);
     void ShowResult(engine::GameObject* screen);
+    engine::Routine HoldAfterJackpot(float seconds);
     bool aborted_ = false;
     bool inBackground_ = false;  // a return counts only after a leave it saw
 };

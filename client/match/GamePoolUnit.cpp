@@ -28,8 +28,7 @@ GamePoolUnit* GamePoolUnit::TakeFromPool(int id) {
     if (it == DataCenter::gamePoolObject.end()) return nullptr;
     auto& queue = it->second;
     while (!queue.empty()) {
-        engine::Handle<GamePoolUnit> unit = queue.front();
-        queue.pop();
+        engine::Handle<GamePoolUnit> unit = queue.pop();
         if (unit) return unit.Get();
     }
     return nullptr;

@@ -157,8 +157,7 @@ void GameScoreManagerPVP::DecreaseScore(int value, engine::Vector2 position, boo
 
 ScorePopupDisplayer* GameScoreManagerPVP::TakePopup() {
     while (!popupScorePool.empty()) {
-        engine::Handle<ScorePopupDisplayer> next = popupScorePool.front();
-        popupScorePool.pop();
+        engine::Handle<ScorePopupDisplayer> next = popupScorePool.pop();
         if (next) return next.Get();  // a destroyed one is dropped, never handed out
     }
     if (!_prefabScorePopup.IsValid()) return nullptr;

@@ -7,12 +7,13 @@
 // game's state machine turns into its JACKPOT phase; breaking the combo
 // resets the level and ends jackpot mode. Score and combo feed the mission
 // triggers, and the result screens read the final values.
-#include <queue>
 #include <string>
 #include <vector>
 
 #include "client/models/CHANGE_TYPE.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "client/models/GuardedInt.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"
@@ -50,7 +51,7 @@ public:
     engine::Handle<GameTaskTriggerEvent> triggerTaskCombo;
 
     /// Idle floating texts.
-    std::queue<engine::Handle<ScorePopupDisplayer>> popupScorePool;
+    PoolQueue<engine::Handle<ScorePopupDisplayer>> popupScorePool;
     bool OnJackpotMode = false;
     GuardedInt<IntegrityItem::score> CurrentScore;
     GuardedInt<IntegrityItem::combo> ComboCounter;

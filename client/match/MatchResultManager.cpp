@@ -251,7 +251,7 @@ void MatchResultManager::FB_ValueChange(const services::ValueChangedEventArgs& a
         return;
     }
     if (_flag || !args.rawJsonValue) return;
-    const Json value = Json::parse(*args.rawJsonValue, nullptr, false);
+    const Json value = jsonrecord::ParseJson(*args.rawJsonValue);
     if (value.is_discarded() || !value.is_object() || value.empty()) return;
     MatchResult result;
     std::string why;

@@ -14,9 +14,23 @@
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/campaign/CampaignTemplates.hpp"
+#include "client/menu/dailyreward/DailyRewardTemplates.hpp"
+#include "client/menu/gametask/GameTaskTemplates.hpp"
+#include "client/menu/quest/DemoRewardBundles.hpp"
+#include "client/menu/quest/QuestTemplates.hpp"
+#include "client/menu/tier/TierPopupDisplayer.hpp"
+#include "client/menu/tier/TierTemplates.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
+#include "client/menu/notification/NotificationManager.hpp"
+#include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/setting/SettingTemplates.hpp"
+#include "client/menu/special/SpecialEventTemplates.hpp"
+#include "client/menu/web/WebViewTemplates.hpp"
+#include "client/menu/prize/PrizeTemplates.hpp"
+#include "client/menu/prize/VoucherRedeemDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -30,9 +44,18 @@ namespace {
 
 // The demo title's artwork; pictures are named by their keys.
 void RegisterDemoAssets(content::ContentCatalog& assets) {
-    for (const char* event : {"ev1", "ev2"})
+    // The events' cards, and the demo game's mission button ("assetId" of its mission set).
+    for (const char* event : {"ev1", "ev2", "icon_catch"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
+    assets.RegisterDataAsset("ev_blockpuzzle", GeneralEventContent{.iconGameList = {"iconGame_BlockPuzzle"},
+                                                                  .bannerGameDetail = {"bannerGame_BlockPuzzle"}});
+    assets.RegisterDataAsset("ev_chicken", GeneralEventContent{.iconGameList = {"iconGame_ChickenTap"},
+                                                               .bannerGameDetail = {"bannerGame_ChickenTap"}});
+    assets.RegisterDataAsset("ev_box", GeneralEventContent{.iconGameList = {"iconGame_BoxJump"},
+                                                       .bannerGameDetail = {"bannerGame_BoxJump"}});
+    assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
+                                                        .bannerGameDetail = {"bannerGame_MinionCrush"}});
     for (int code = 0; code <= 6; ++code) {
         assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
                                  AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});
@@ -52,6 +75,17 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterSpecialEventContent(templates, content::ContentCatalog::Main());
+    RegisterNotificationContent(templates, content::ContentCatalog::Main());
+    RegisterSettingTemplates(templates);
+    RegisterWebViewTemplates(templates);
+    RegisterGameTaskScreen(templates);
+    RegisterDailyRewardTemplates(templates);
+    RegisterQuestTemplates(templates);
+    RegisterTierTemplates(templates);
+    RegisterCampaignTemplates(templates);
+    RegisterDemoRewardBundles(content::ContentCatalog::Main());
+    RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -63,9 +97,16 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
         {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locPrefabSubSpecialEvent, kCategorySpecialEventKey},
+        {&AddressLocationMenu::locPrefabSpecialEventDetail, kSpecialEventDetailKey},
+        {&AddressLocationMenu::locPrefabCanvasNotif, kNotificationCanvasKey},
+        {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
+        {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
+        {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
+        {&AddressLocationMenu::locTierPopup, tier_keys::Popup},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
-        {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
+        {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
         {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
         {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
@@ -91,4 +132,8 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    NotificationManager::assetIconNotif.clear();
+    NotificationManager::poolNotifUnit = {};
+    TierPopupDisplayer::Instance.Reset();
+    VoucherRedeemDisplayer::acceptedClaims.clear();
 }

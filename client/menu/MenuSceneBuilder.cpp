@@ -10,12 +10,16 @@
 #include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/MenuUpDownManager.hpp"
 #include "client/menu/MenuWidgets.hpp"
+#include "client/menu/campaign/RewardedCampaignManager.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GameGoldenHandler.hpp"
 #include "client/menu/event/GoldenGameSwipeControl.hpp"
 #include "client/menu/event/MenuMainGameManager.hpp"
 #include "client/menu/onboarding/OnBoardingButton.hpp"
 #include "client/menu/profile/ProfileIconInitializer.hpp"
+#include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/setting/SettingOpener.hpp"
+#include "client/menu/special/SpecialEventTemplates.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -31,29 +35,35 @@ using engine::GameObject;
 using engine::Transform;
 using ui::RectSpec;
 
-// The home tab: a banner and the row of general events inside a vertical page.
-// The slot machine and the island, below the events.
-void BuildFeatureRow(Transform* page) {
-    const struct {
+// The feature buttons beside the home banner, and the demo sponsor's campaign.
+void BuildFeatureButtons(Transform* page, MenuSceneV2Manager* manager) {
+    const auto rect = [](float y) {
+        return RectSpec{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .anchoredPosition = {-30, y},
+                        .sizeDelta = {200, 58}};
+    };
+    struct Feature {
         const char* name;
         const char* label;
-        float x;
         void (MenuSceneV2Manager::*action)();
-    } features[] = {{"BtnSlotGame", "SLOT", -170, &MenuSceneV2Manager::BtnAction_SlotGame},
-                    {"BtnIsland", "PULAU", 170, &MenuSceneV2Manager::BtnAction_Island}};
-    for (const auto& feature : features) {
-        ui::Button* button = menu::CreateLabelButton(feature.name, page, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
-                                                                          .anchoredPosition = {feature.x, -1110},
-                                                                          .sizeDelta = {300, 100}},
-                                                     feature.label, menu::kGold, 34);
-        auto action = feature.action;
-        button->onClick.AddPersistentListener([action] {
-            if (auto* controller = GameObject::FindObjectOfType<MenuSceneV2Manager>()) (controller->*action)();
-        });
+    };
+    const Feature features[] = {{"BtnGameTask", "Misi", &MenuSceneV2Manager::ButtonActionOpenGameTask},
+                                {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::ButtonActionOpenDailyReward},
+                                {"BtnTier", "Pangkat", &MenuSceneV2Manager::BtnAction_Tier}};
+    float y = -45;
+    for (const Feature& feature : features) {
+        ui::Button* button = menu::CreateLabelButton(feature.name, page, rect(y), feature.label, menu::kGold, 24);
+        menu::Bind(button->onClick, manager, feature.action);
+        y -= 64;
     }
+    ui::Button* sponsor = menu::CreateLabelButton("BtnCampaign", page, rect(y), "Promo Kopi", Color::FromBytes(120, 200, 240), 24);
+    auto* campaign = sponsor->gameObject()->AddComponent<RewardedCampaignManager>();
+    campaign->campaignId = "campaign_kopi";
+    menu::Bind(sponsor->onClick, campaign, &RewardedCampaignManager::ButtonActionCampaign);
 }
 
-GameObject* BuildHomeTab(MenuUIConnector* connector) {
+// The home tab: a banner with the feature buttons, and the row of general
+// events inside a vertical page.
+GameObject* BuildHomeTab(MenuUIConnector* connector, MenuSceneV2Manager* manager) {
     ui::Canvas* canvas = ui::CreateCanvas("CanvasMainMenuEvent", nullptr, {.sortingOrder = menu::kOrderHome});
     ui::CreateImage("Background", canvas->transform(), RectSpec::Stretch(), {.color = menu::kMenuGreen});
     auto* home = canvas->gameObject()->AddComponent<MenuMainGameManager>();
@@ -67,15 +77,16 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
     mainScroll->horizontal = false;
     mainScroll->movementType = ui::MovementType::Clamped;
     GameObject* page = ui::CreateUIObject("Content", view->transform(),
-                                          {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 1200}});
+                                          {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 1100}});
     mainScroll->content = ui::RectTransform::Of(page);
     Transform* p = page->transform();
 
-    ui::Image* banner = ui::CreateImage("BannerHome", p, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
-                                                          .anchoredPosition = {0, -150}, .sizeDelta = {660, 260}},
+    ui::Image* banner = ui::CreateImage("BannerHome", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 0.5f},
+                                                          .anchoredPosition = {30, -150}, .sizeDelta = {430, 260}},
                                         {.sprite = "banner_home", .color = Color::FromBytes(250, 120, 60)});
     ui::CreateText("TxtBanner", banner->transform(), RectSpec::Stretch(20),
-                   {.text = "Main game, kalahkan lawan,\nmenangkan hadiahnya!", .fontSize = 38});
+                   {.text = "Main game, kalahkan lawan,\nmenangkan hadiahnya!", .fontSize = 30});
+    BuildFeatureButtons(p, manager);
 
     ui::CreateText("TxtGeneralTitle", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 0.5f},
                                           .anchoredPosition = {30, -330}, .sizeDelta = {400, 60}},
@@ -85,6 +96,11 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
                                               "Semua", menu::kGold, 30);
     menu::Bind(all->onClick, home, &MenuMainGameManager::BtnAction_AllGeneralGame);
     all->gameObject()->AddComponent<OnBoardingButton>()->onBoardingId = "onBoarding1";
+    BuildNotificationBell(p);
+    ui::Button* setting = menu::CreateLabelButton("BtnSetting", p, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f},
+                                                                    .anchoredPosition = {-350, -330}, .sizeDelta = {140, 64}},
+                                                  "Setelan", menu::kGrey, 22);
+    menu::Bind(setting->onClick, setting->gameObject()->AddComponent<SettingOpener>(), &SettingOpener::BtnAction_OpenSetting);
 
     Transform* cards = nullptr;
     ui::ScrollRect* row = menu::CreateScrollList("GeneralEventRow", p, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
@@ -104,15 +120,26 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
                                                                         .anchoredPosition = {0, -850}, .sizeDelta = {0, 300},
                                                                         .active = false});
     home->objSpecialEventContent = special;
+    Transform* banners = nullptr;
+    ui::ScrollRect* specialRow = menu::CreateScrollList("SpecialEventRow", special->transform(), RectSpec::Stretch(), true, banners);
+    auto* specialArrow = specialRow->gameObject()->AddComponent<GameGoldenHandler>();
+    specialArrow->objArrow = ui::CreateImage("Arrow", specialRow->transform(), {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f},
+                                                                                .anchoredPosition = {-30, 0}, .sizeDelta = {50, 90},
+                                                                                .active = false},
+                                             {.sprite = "icon_arrow_right", .color = menu::kGold, .raycastTarget = false})
+                                 ->gameObject();
+    menu::Bind(specialRow->onValueChanged, specialArrow, &GameGoldenHandler::OnChangeScroll);
+    specialRow->gameObject()->AddComponent<GoldenGameSwipeControl>()->mainScrol = mainScroll;
     home->objLoadingSpecialEvent =
         ui::CreateText("TxtLoading", special->transform(), RectSpec::Stretch(), {.text = "Memuat...", .fontSize = 30})->gameObject();
     home->objLoadingSpecialEvent->SetActive(false);
-    home->contentSpecialEventParent = special->transform();
+    home->contentSpecialEventParent = banners;
+    home->specialEventTemplate = SpecialEventBannerTemplate();
+    home->specialEventArrow = specialArrow;
 
     home->generalEventTemplate = GeneralGameCardTemplate();
     home->contentGeneralEventParent = cards;
     home->generalEventArrow = arrow;
-    BuildFeatureRow(p);
     connector->CanvasMainMenuEvent = canvas->gameObject();
     return canvas->gameObject();
 }
@@ -196,13 +223,57 @@ void BuildFooter(Transform* root, MenuUIConnector* connector, MenuUpDownManager*
     }
 }
 
+// The controller's feature buttons in two rows at the foot of the home page,
+// and the banner slot's placeholder above the footer.
+void BuildControllerButtons(MenuUIConnector* connector, MenuSceneV2Manager* controller) {
+    Transform* home = connector->CanvasMainMenuEvent->transform();
+    Transform* page = home->Find("MainScroll/Content");
+    auto* pageRect = ui::RectTransform::Of(page->gameObject());
+    pageRect->sizeDelta.y += 320;
+    GameObject* grid = ui::CreateUIObject("FeatureButtons", page, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
+                                                                   .anchoredPosition = {0, -1160}, .sizeDelta = {0, 260}});
+    struct Feature {
+        const char* name;
+        const char* label;
+        void (MenuSceneV2Manager::*action)();
+    };
+    // Missions, the daily reward and the tier pop-up sit beside the home banner.
+    const Feature features[] = {{"BtnRaffleCoupon", "Undian", &MenuSceneV2Manager::BtnAction_OpenRaffleCoupon},
+                                {"BtnRoulette", "Roulette", &MenuSceneV2Manager::ButtonActionOpenRoulette},
+                                {"BtnReferal", "Referal", &MenuSceneV2Manager::BtnAction_Referal},
+                                {"BtnSurvey", "Survei", &MenuSceneV2Manager::BtnAction_Survey},
+                                {"AdjoePanel", "Misi Bonus", &MenuSceneV2Manager::ButtonActionOpenAdjoe},
+                                {"TapJoyPanel", "Penawaran", &MenuSceneV2Manager::ButtonActionOpenTapJoy},
+                                {"BtnSlotGame", "Mesin Slot", &MenuSceneV2Manager::BtnAction_SlotGame},
+                                {"BtnIsland", "Pulau", &MenuSceneV2Manager::BtnAction_Island}};
+    for (size_t i = 0; i < std::size(features); ++i) {
+        const float x = -276 + 138 * static_cast<float>(i % 4) + 69, y = i < 4 ? 65 : -65;
+        ui::Button* button = menu::CreateLabelButton(features[i].name, grid->transform(),
+                                                     {.anchoredPosition = {x, y}, .sizeDelta = {130, 110}}, features[i].label,
+                                                     menu::kGold, 22);
+        menu::Bind(button->onClick, controller, features[i].action);
+        if (features[i].action == &MenuSceneV2Manager::ButtonActionOpenAdjoe) controller->adjoePanel = button->gameObject();
+        if (features[i].action == &MenuSceneV2Manager::ButtonActionOpenTapJoy) controller->tapJoyPanel = button->gameObject();
+    }
+    controller->adjoePanel->SetActive(false);
+    controller->tapJoyPanel->SetActive(false);
+
+    ui::Image* placeholder = ui::CreateImage("DefaultBanner", home, {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                                                     .anchoredPosition = {0, menu::kFooterHeight},
+                                                                     .sizeDelta = {720, 110}, .active = false},
+                                             {.color = Color::FromBytes(60, 60, 60), .raycastTarget = false});
+    ui::CreateText("TxtDefaultBanner", placeholder->transform(), RectSpec::Stretch(), {.text = "Zelto", .fontSize = 40});
+    controller->defaultBanner = placeholder->gameObject();
+}
+
 } // namespace
 
 void BuildMenuScene() {
     GameObject* holder = GameObject::Create("MenuUIConnector");
     auto* connector = holder->AddComponent<MenuUIConnector>();
+    auto* manager = GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
 
-    BuildHomeTab(connector);
+    BuildHomeTab(connector, manager);
 
     ui::Canvas* created = ui::CreateCanvas("CanvasMenuRoot", nullptr, {.sortingOrder = menu::kOrderCreated});
     connector->canvasRootParent = ui::CreateUIObject("CanvasRootParent", created->transform(), RectSpec::Stretch())->transform();
@@ -212,6 +283,5 @@ void BuildMenuScene() {
     auto* tabs = upDown->gameObject()->AddComponent<MenuUpDownManager>();
     BuildHeader(upDown->transform(), connector, tabs);
     BuildFooter(upDown->transform(), connector, tabs);
-
-    GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
+    BuildControllerButtons(connector, manager);
 }

@@ -14,7 +14,7 @@ std::optional<DataCenter::Catalog> DataCenter::catalogVoucher;
 std::optional<DataCenter::Catalog> DataCenter::catalogSlotMachine;
 std::optional<DataCenter::Catalog> DataCenter::catalogRoulette;
 std::optional<DataCenter::Catalog> DataCenter::catalogMiscItem;
-std::map<int, std::queue<engine::Handle<GamePoolUnit>, std::deque<engine::Handle<GamePoolUnit>>>> DataCenter::gamePoolObject;
+std::map<int, PoolQueue<engine::Handle<GamePoolUnit>>> DataCenter::gamePoolObject;
 BrandPlacementList DataCenter::newBrandPlacements;
 ShopDatabase DataCenter::shopData;
 SurveyList DataCenter::surveyList;

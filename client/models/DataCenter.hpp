@@ -4,10 +4,8 @@
 // the signed-in player, profile assets, the server clock and the mission
 // tables; and the shared text formatters. Value records are replaced whole by
 // each parse; a failed parse leaves the previous value.
-#include <deque>
 #include <map>
 #include <optional>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +28,7 @@
 #include "client/models/LotteryConfigData.hpp"
 #include "client/models/LotterySereverKey.hpp"
 #include "client/models/PlayerInfo.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "client/models/QuestDataUnit.hpp"
 #include "client/models/RaidStorage.hpp"
 #include "client/models/RedeemStorage.hpp"
@@ -61,7 +60,7 @@ public:
     static std::optional<Catalog> catalogSlotMachine;
     static std::optional<Catalog> catalogRoulette;
     static std::optional<Catalog> catalogMiscItem;
-    static std::map<int, std::queue<engine::Handle<GamePoolUnit>, std::deque<engine::Handle<GamePoolUnit>>>> gamePoolObject;
+    static std::map<int, PoolQueue<engine::Handle<GamePoolUnit>>> gamePoolObject;
     static BrandPlacementList newBrandPlacements;
     static ShopDatabase shopData;
     static SurveyList surveyList;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "client/models/DataCenter.hpp"
+
 #include <fmt/format.h>
 
 #include "platform/engine/JsonRecord.hpp"
@@ -48,4 +50,28 @@ TuningSource ReadGameTuning(const Json& gameEntry, std::string_view key, const J
     if (gametuning::TryRead(defaultEntry, key, out, why)) return TuningSource::Default;
     engine::Log::Error(fmt::format("Default game tuning \"{}\" {}", key, why));
     return TuningSource::None;
+}
+
+/// How many difficulty levels a tuning record's difficultLevelParam is meant to hold.
+inline constexpr std::size_t kTuningLevels = 6;
+
+/// A game's tuning as a match starts: record `key` of the game-database entry
+/// of `gameId`, else of the shipped `defaultEntryText`. A refused record is
+/// logged as an error and a level list shorter than kTuningLevels as a
+/// warning, each once, with `game` (the game's name for people) in front.
+template <class T>
+T LoadGameTuning(const std::string& gameId, std::string_view key, std::string_view defaultEntryText, std::string_view game) {
+    static const Json kNoEntry = Json::object();
+    const auto entry = DataCenter::gameDatabase.find(gameId);
+    const Json& gameEntry = entry != DataCenter::gameDatabase.end() ? entry->second : kNoEntry;
+    const Json defaultEntry = jsonrecord::ParseJson(defaultEntryText);
+
+    T tuning;
+    if (ReadGameTuning(gameEntry, key, defaultEntry, tuning) != TuningSource::GameEntry)
+        engine::Log::Error(
+            fmt::format("{}: the tuning of game \"{}\" is refused; the match runs on the default tuning", game, gameId));
+    if (tuning.difficultLevelParam.size() < kTuningLevels && !tuning.difficultLevelParam.empty())
+        engine::Log::Warning(fmt::format("{}: difficultLevelParam has {} of {} levels; the last one serves the rest", game,
+                                         tuning.difficultLevelParam.size(), kTuningLevels));
+    return tuning;
 }

@@ -24,7 +24,7 @@ int LotterySereverKey::GetNumberLength() const {
 }
 
 bool LotterySereverKey::ParseTitleData(std::string_view arrayText, std::string* error) {
-    Json array = Json::parse(arrayText.begin(), arrayText.end(), nullptr, false);
+    Json array = jsonrecord::ParseJson(arrayText);
     if (array.is_discarded()) {
         if (error) *error = "LotterySereverKey: invalid JSON";
         return false;

@@ -106,7 +106,7 @@ ZELTO_JSON_RECORD(EventPropertyData, propertyData)
 /// object keyed by event id). On failure nothing changes.
 inline bool ParseGameScheduleList(std::string_view text, EventScheduleZeltoV2& schedule, std::string* error = nullptr) {
     std::map<std::string, EventScheduleUnit, std::less<>> list;
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json j = jsonrecord::ParseJson(text);
     if (j.is_discarded()) {
         if (error) *error = "eventSchedule: invalid JSON";
         return false;

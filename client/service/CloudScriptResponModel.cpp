@@ -8,7 +8,7 @@ bool CloudScriptResponModel::ParseDetail() {
     // Through the text, as the reply arrives: whatever is not an object text is refused.
     detailJObject = Json::object();
     if (detail.is_null()) return false;
-    Json parsed = Json::parse(detail.dump(), nullptr, false);
+    Json parsed = jsonrecord::ParseJson(detail.dump());
     if (parsed.is_discarded() || !parsed.is_object()) return false;
     detailJObject = std::move(parsed);
     return true;

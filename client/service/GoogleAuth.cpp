@@ -110,7 +110,7 @@ std::string EscapeDataString(std::string_view text) {
 bool RefusedForGood(const FormPostResponse& r) {
     if (r.status == 401) return true;
     if (r.status != 400) return false;
-    const Json body = Json::parse(r.body, nullptr, false);
+    const Json body = jsonrecord::ParseJson(r.body);
     return body.is_object() && body.contains("error") && body["error"] == "invalid_grant";
 }
 

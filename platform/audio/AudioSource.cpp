@@ -19,6 +19,9 @@ int64_t Now() {
 }
 } // namespace
 
+// Room for the one-shots that overlap on a busy channel, taken once.
+AudioSource::AudioSource() { shots_.reserve(8); }
+
 AudioSource::~AudioSource() {
     if (mainActive_ || !shots_.empty()) AudioOutput::Current().Stop(sourceId());
 }

@@ -21,7 +21,7 @@ enum class AudioOperation;
 
 class AudioSource final : public engine::Component {
 public:
-    AudioSource() = default;
+    AudioSource();
     ~AudioSource() override;
 
     /// The assigned clip; a change takes effect at the next Play.

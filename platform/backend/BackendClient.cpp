@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/backend/CallTimeLimit.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/storage/SettingsStore.hpp"
 
@@ -10,6 +11,9 @@ namespace backend {
 namespace detail {
 void WarnSecondAnswer(std::string_view api) {
     engine::Log::Warning(fmt::format("Backend call {} answered twice; the second answer is dropped", api));
+}
+void WarnLateAnswer(std::string_view api) {
+    engine::Log::Warning(fmt::format("Backend call {} answered after its time limit; the answer is dropped", api));
 }
 } // namespace detail
 
@@ -40,6 +44,20 @@ void BackendClient::BeginCall(std::string_view name) {
     engine::Log::Debug(fmt::format("Backend call {}", name));
 }
 
+template <class T>
+Reply<T> BackendClient::OpenCall(std::string_view name, SuccessCallback<T> onSuccess, ErrorCallback onError) {
+    BeginCall(name);
+    Reply<T> reply(name, std::move(onSuccess), std::move(onError));
+    CallTimeLimit::Watch([reply] { return reply.IsAnswered(); },
+                         [reply] {
+                             const double seconds = CallTimeLimit::Seconds();
+                             engine::Log::Warning(fmt::format("Backend call {} got no answer within {} s; it fails as a connection error",
+                                                              reply.Api(), seconds));
+                             reply.Expire(BackendError::Transport(fmt::format("no answer within {} s", seconds)));
+                         });
+    return reply;
+}
+
 SuccessCallback<LoginResult> BackendClient::SignInOnDelivery(SuccessCallback<LoginResult> onSuccess) {
     return [session = session_, onSuccess = std::move(onSuccess)](const LoginResult& result) {
         session->signedIn = true;
@@ -50,138 +68,111 @@ SuccessCallback<LoginResult> BackendClient::SignInOnDelivery(SuccessCallback<Log
 }
 
 void BackendClient::LoginWithCustomID(const LoginWithCustomIDRequest& request, SuccessCallback<LoginResult> onSuccess, ErrorCallback onError) {
-    BeginCall("LoginWithCustomID");
-    DoLoginWithCustomID(request, Reply<LoginResult>("LoginWithCustomID", SignInOnDelivery(std::move(onSuccess)), std::move(onError)));
+    DoLoginWithCustomID(request, OpenCall<LoginResult>("LoginWithCustomID", SignInOnDelivery(std::move(onSuccess)), std::move(onError)));
 }
 
 void BackendClient::LoginWithGoogleAccount(const LoginWithGoogleAccountRequest& request, SuccessCallback<LoginResult> onSuccess, ErrorCallback onError) {
-    BeginCall("LoginWithGoogleAccount");
-    DoLoginWithGoogleAccount(request, Reply<LoginResult>("LoginWithGoogleAccount", SignInOnDelivery(std::move(onSuccess)), std::move(onError)));
+    DoLoginWithGoogleAccount(request, OpenCall<LoginResult>("LoginWithGoogleAccount", SignInOnDelivery(std::move(onSuccess)), std::move(onError)));
 }
 
 void BackendClient::LoginWithFacebook(const LoginWithFacebookRequest& request, SuccessCallback<LoginResult> onSuccess, ErrorCallback onError) {
-    BeginCall("LoginWithFacebook");
-    DoLoginWithFacebook(request, Reply<LoginResult>("LoginWithFacebook", SignInOnDelivery(std::move(onSuccess)), std::move(onError)));
+    DoLoginWithFacebook(request, OpenCall<LoginResult>("LoginWithFacebook", SignInOnDelivery(std::move(onSuccess)), std::move(onError)));
 }
 
 void BackendClient::GetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& request, SuccessCallback<GetPlayerCombinedInfoResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetPlayerCombinedInfo");
-    DoGetPlayerCombinedInfo(request, Reply<GetPlayerCombinedInfoResult>("GetPlayerCombinedInfo", std::move(onSuccess), std::move(onError)));
+    DoGetPlayerCombinedInfo(request, OpenCall<GetPlayerCombinedInfoResult>("GetPlayerCombinedInfo", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetTitleData(const GetTitleDataRequest& request, SuccessCallback<GetTitleDataResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetTitleData");
-    DoGetTitleData(request, Reply<GetTitleDataResult>("GetTitleData", std::move(onSuccess), std::move(onError)));
+    DoGetTitleData(request, OpenCall<GetTitleDataResult>("GetTitleData", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetUserData(const GetUserDataRequest& request, SuccessCallback<GetUserDataResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetUserData");
-    DoGetUserData(request, Reply<GetUserDataResult>("GetUserData", std::move(onSuccess), std::move(onError)));
+    DoGetUserData(request, OpenCall<GetUserDataResult>("GetUserData", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetUserReadOnlyData(const GetUserDataRequest& request, SuccessCallback<GetUserDataResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetUserReadOnlyData");
-    DoGetUserReadOnlyData(request, Reply<GetUserDataResult>("GetUserReadOnlyData", std::move(onSuccess), std::move(onError)));
+    DoGetUserReadOnlyData(request, OpenCall<GetUserDataResult>("GetUserReadOnlyData", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::UpdateUserData(const UpdateUserDataRequest& request, SuccessCallback<UpdateUserDataResult> onSuccess, ErrorCallback onError) {
-    BeginCall("UpdateUserData");
-    DoUpdateUserData(request, Reply<UpdateUserDataResult>("UpdateUserData", std::move(onSuccess), std::move(onError)));
+    DoUpdateUserData(request, OpenCall<UpdateUserDataResult>("UpdateUserData", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetCatalogItems(const GetCatalogItemsRequest& request, SuccessCallback<GetCatalogItemsResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetCatalogItems");
-    DoGetCatalogItems(request, Reply<GetCatalogItemsResult>("GetCatalogItems", std::move(onSuccess), std::move(onError)));
+    DoGetCatalogItems(request, OpenCall<GetCatalogItemsResult>("GetCatalogItems", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetUserInventory(const GetUserInventoryRequest& request, SuccessCallback<GetUserInventoryResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetUserInventory");
-    DoGetUserInventory(request, Reply<GetUserInventoryResult>("GetUserInventory", std::move(onSuccess), std::move(onError)));
+    DoGetUserInventory(request, OpenCall<GetUserInventoryResult>("GetUserInventory", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::PurchaseItem(const PurchaseItemRequest& request, SuccessCallback<PurchaseItemResult> onSuccess, ErrorCallback onError) {
-    BeginCall("PurchaseItem");
-    DoPurchaseItem(request, Reply<PurchaseItemResult>("PurchaseItem", std::move(onSuccess), std::move(onError)));
+    DoPurchaseItem(request, OpenCall<PurchaseItemResult>("PurchaseItem", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::ConsumeItem(const ConsumeItemRequest& request, SuccessCallback<ConsumeItemResult> onSuccess, ErrorCallback onError) {
-    BeginCall("ConsumeItem");
-    DoConsumeItem(request, Reply<ConsumeItemResult>("ConsumeItem", std::move(onSuccess), std::move(onError)));
+    DoConsumeItem(request, OpenCall<ConsumeItemResult>("ConsumeItem", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::UnlockContainerInstance(const UnlockContainerInstanceRequest& request, SuccessCallback<UnlockContainerItemResult> onSuccess, ErrorCallback onError) {
-    BeginCall("UnlockContainerInstance");
-    DoUnlockContainerInstance(request, Reply<UnlockContainerItemResult>("UnlockContainerInstance", std::move(onSuccess), std::move(onError)));
+    DoUnlockContainerInstance(request, OpenCall<UnlockContainerItemResult>("UnlockContainerInstance", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::UnlockContainerItem(const UnlockContainerItemRequest& request, SuccessCallback<UnlockContainerItemResult> onSuccess, ErrorCallback onError) {
-    BeginCall("UnlockContainerItem");
-    DoUnlockContainerItem(request, Reply<UnlockContainerItemResult>("UnlockContainerItem", std::move(onSuccess), std::move(onError)));
+    DoUnlockContainerItem(request, OpenCall<UnlockContainerItemResult>("UnlockContainerItem", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::ValidateGooglePlayPurchase(const ValidateGooglePlayPurchaseRequest& request, SuccessCallback<ValidateGooglePlayPurchaseResult> onSuccess, ErrorCallback onError) {
-    BeginCall("ValidateGooglePlayPurchase");
-    DoValidateGooglePlayPurchase(request, Reply<ValidateGooglePlayPurchaseResult>("ValidateGooglePlayPurchase", std::move(onSuccess), std::move(onError)));
+    DoValidateGooglePlayPurchase(request, OpenCall<ValidateGooglePlayPurchaseResult>("ValidateGooglePlayPurchase", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetPlayerStatistics(const GetPlayerStatisticsRequest& request, SuccessCallback<GetPlayerStatisticsResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetPlayerStatistics");
-    DoGetPlayerStatistics(request, Reply<GetPlayerStatisticsResult>("GetPlayerStatistics", std::move(onSuccess), std::move(onError)));
+    DoGetPlayerStatistics(request, OpenCall<GetPlayerStatisticsResult>("GetPlayerStatistics", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetLeaderboard(const GetLeaderboardRequest& request, SuccessCallback<GetLeaderboardResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetLeaderboard");
-    DoGetLeaderboard(request, Reply<GetLeaderboardResult>("GetLeaderboard", std::move(onSuccess), std::move(onError)));
+    DoGetLeaderboard(request, OpenCall<GetLeaderboardResult>("GetLeaderboard", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request, SuccessCallback<GetLeaderboardResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetLeaderboardAroundPlayer");
-    DoGetLeaderboardAroundPlayer(request, Reply<GetLeaderboardResult>("GetLeaderboardAroundPlayer", std::move(onSuccess), std::move(onError)));
+    DoGetLeaderboardAroundPlayer(request, OpenCall<GetLeaderboardResult>("GetLeaderboardAroundPlayer", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetAccountInfo(const GetAccountInfoRequest& request, SuccessCallback<GetAccountInfoResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetAccountInfo");
-    DoGetAccountInfo(request, Reply<GetAccountInfoResult>("GetAccountInfo", std::move(onSuccess), std::move(onError)));
+    DoGetAccountInfo(request, OpenCall<GetAccountInfoResult>("GetAccountInfo", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetFriendsList(const GetFriendsListRequest& request, SuccessCallback<GetFriendsListResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetFriendsList");
-    DoGetFriendsList(request, Reply<GetFriendsListResult>("GetFriendsList", std::move(onSuccess), std::move(onError)));
+    DoGetFriendsList(request, OpenCall<GetFriendsListResult>("GetFriendsList", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request, SuccessCallback<UpdateUserTitleDisplayNameResult> onSuccess, ErrorCallback onError) {
-    BeginCall("UpdateUserTitleDisplayName");
-    DoUpdateUserTitleDisplayName(request, Reply<UpdateUserTitleDisplayNameResult>("UpdateUserTitleDisplayName", std::move(onSuccess), std::move(onError)));
+    DoUpdateUserTitleDisplayName(request, OpenCall<UpdateUserTitleDisplayNameResult>("UpdateUserTitleDisplayName", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::UpdateAvatarUrl(const UpdateAvatarUrlRequest& request, SuccessCallback<UpdateAvatarUrlResult> onSuccess, ErrorCallback onError) {
-    BeginCall("UpdateAvatarUrl");
-    DoUpdateAvatarUrl(request, Reply<UpdateAvatarUrlResult>("UpdateAvatarUrl", std::move(onSuccess), std::move(onError)));
+    DoUpdateAvatarUrl(request, OpenCall<UpdateAvatarUrlResult>("UpdateAvatarUrl", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::AddOrUpdateContactEmail(const AddOrUpdateContactEmailRequest& request, SuccessCallback<AddOrUpdateContactEmailResult> onSuccess, ErrorCallback onError) {
-    BeginCall("AddOrUpdateContactEmail");
-    DoAddOrUpdateContactEmail(request, Reply<AddOrUpdateContactEmailResult>("AddOrUpdateContactEmail", std::move(onSuccess), std::move(onError)));
+    DoAddOrUpdateContactEmail(request, OpenCall<AddOrUpdateContactEmailResult>("AddOrUpdateContactEmail", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::AndroidDevicePushNotificationRegistration(const AndroidDevicePushNotificationRegistrationRequest& request, SuccessCallback<AndroidDevicePushNotificationRegistrationResult> onSuccess, ErrorCallback onError) {
-    BeginCall("AndroidDevicePushNotificationRegistration");
-    DoAndroidDevicePushNotificationRegistration(request, Reply<AndroidDevicePushNotificationRegistrationResult>("AndroidDevicePushNotificationRegistration", std::move(onSuccess), std::move(onError)));
+    DoAndroidDevicePushNotificationRegistration(request, OpenCall<AndroidDevicePushNotificationRegistrationResult>("AndroidDevicePushNotificationRegistration", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::GetTime(const GetTimeRequest& request, SuccessCallback<GetTimeResult> onSuccess, ErrorCallback onError) {
-    BeginCall("GetTime");
-    DoGetTime(request, Reply<GetTimeResult>("GetTime", std::move(onSuccess), std::move(onError)));
+    DoGetTime(request, OpenCall<GetTimeResult>("GetTime", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::ExecuteFunction(const ExecuteFunctionRequest& request, SuccessCallback<ExecuteFunctionResult> onSuccess, ErrorCallback onError) {
-    BeginCall("ExecuteFunction");
-    DoExecuteFunction(request, Reply<ExecuteFunctionResult>("ExecuteFunction", std::move(onSuccess), std::move(onError)));
+    DoExecuteFunction(request, OpenCall<ExecuteFunctionResult>("ExecuteFunction", std::move(onSuccess), std::move(onError)));
 }
 
 void BackendClient::ExecuteCloudScript(const ExecuteCloudScriptRequest& request, SuccessCallback<ExecuteCloudScriptResult> onSuccess, ErrorCallback onError) {
-    BeginCall("ExecuteCloudScript");
-    DoExecuteCloudScript(request, Reply<ExecuteCloudScriptResult>("ExecuteCloudScript", std::move(onSuccess), std::move(onError)));
+    DoExecuteCloudScript(request, OpenCall<ExecuteCloudScriptResult>("ExecuteCloudScript", std::move(onSuccess), std::move(onError)));
 }
 namespace {
 

@@ -3,7 +3,8 @@
 //
 // Every operation takes a request, a success callback and a failure callback.
 // Exactly one of them runs, on the main thread, in step 2 of a later frame
-// (never inside the call). Before each call the call's name is written to the
+// (never inside the call). A call with no answer after CallTimeLimit::Seconds()
+// (30 s of real time) fails with ConnectionError; a later answer is dropped. Before each call the call's name is written to the
 // device setting "P_playfabAPI" (the last backend call, kept for support):
 // the operation's own name, e.g. "GetTime" or "LoginWithCustomID";
 // implementations override the protected Do... operations and answer through
@@ -157,6 +158,9 @@ private:
     struct Session;
 
     void BeginCall(std::string_view name);
+    /// Starts one call: records it, makes its reply and starts its time limit.
+    template <class T>
+    Reply<T> OpenCall(std::string_view name, SuccessCallback<T> onSuccess, ErrorCallback onError);
     SuccessCallback<LoginResult> SignInOnDelivery(SuccessCallback<LoginResult> onSuccess);
 
     // Shared with the sign-in callbacks in flight, so that a delivery after

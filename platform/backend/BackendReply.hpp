@@ -19,6 +19,7 @@ using ErrorCallback = std::function<void(const BackendError&)>;
 
 namespace detail {
 void WarnSecondAnswer(std::string_view api);
+void WarnLateAnswer(std::string_view api);
 }
 
 /// Copyable handle to one call's callbacks (copies share the call). The first
@@ -47,6 +48,15 @@ public:
         state_->onSuccess = nullptr;
     }
 
+    /// Fails the call with `error` unless it has an answer already; an answer
+    /// that comes later is dropped with its own log line. True when it failed the call.
+    bool Expire(BackendError error) const {
+        if (state_->answered) return false;
+        Fail(std::move(error));
+        state_->expired = true;
+        return true;
+    }
+
     bool IsAnswered() const { return state_->answered; }
     /// The call's name ("GetTime", "LoginWithCustomID", ...).
     const std::string& Api() const { return state_->api; }
@@ -57,11 +67,13 @@ private:
         SuccessCallback<T> onSuccess{};
         ErrorCallback onError{};
         bool answered = false;
+        bool expired = false;  // failed by the time limit
     };
 
     bool TakeAnswer() const {
         if (state_->answered) {
-            detail::WarnSecondAnswer(state_->api);
+            if (state_->expired) detail::WarnLateAnswer(state_->api);
+            else detail::WarnSecondAnswer(state_->api);
             return false;
         }
         state_->answered = true;

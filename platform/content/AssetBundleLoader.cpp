@@ -8,6 +8,7 @@
 
 #include "platform/content/ContentCache.hpp"
 #include "platform/engine/MainThreadQueue.hpp"
+#include "platform/engine/PrivateFolder.hpp"
 #include "platform/net/HttpClient.hpp"
 
 namespace content {
@@ -71,7 +72,7 @@ bool AssetBundleLoader::Import(std::string_view url, int version, const std::str
     if (!ReadBundleFile(file, error)) return false;
     const std::string target = CachePath(url, version);
     std::error_code ec;
-    fs::create_directories(CacheFolder(), ec);
+    engine::CreatePrivateFolders(CacheFolder());
     fs::copy_file(file, target + ".part", fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(target + ".part", target, ec);
     if (ec && error) *error = fmt::format("{} cannot be cached: {}", file, ec.message());

@@ -82,7 +82,7 @@ bool BundleArchive::ReadJson(std::string_view name, Json& out, std::string* erro
         if (error) *error = fmt::format("the bundle holds no '{}'", name);
         return false;
     }
-    Json value = Json::parse(*bytes, nullptr, false);
+    Json value = jsonrecord::ParseJson(*bytes);
     if (value.is_discarded()) {
         if (error) *error = fmt::format("'{}' in the bundle is not JSON", name);
         return false;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Application.hpp"
+#include "platform/engine/PrivateFolder.hpp"
 
 namespace content {
 
@@ -58,8 +59,7 @@ void ContentCache::SetFolder(std::string folder) {
 std::string CacheFolderOf(const std::string& chosen, std::string_view defaultName) {
     const std::string folder =
         chosen.empty() ? engine::Application::persistentDataPath() + "/" + std::string(defaultName) : chosen;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    engine::CreatePrivateFolders(folder);
     return folder;
 }
 

@@ -70,7 +70,7 @@ ContentEntry ReadEntry(const Json& j) {
 } // namespace
 
 std::optional<ContentManifest> ContentManifest::Parse(std::string_view text, std::string* error) {
-    const Json j = Json::parse(text, nullptr, false);
+    const Json j = jsonrecord::ParseJson(text);
     if (j.is_discarded()) {
         if (error) *error = "the manifest is not JSON";
         return std::nullopt;

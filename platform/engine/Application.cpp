@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/engine/Log.hpp"
+#include "platform/engine/PrivateFolder.hpp"
 
 #ifndef ZELTO_APP_VERSION
 #define ZELTO_APP_VERSION "1.5.0"
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 struct AppState {
     std::string dataPath;
+    std::string streamingPath;
     bool quitRequested = false;
     int quitCount = 0;
     std::vector<std::string> openedUrls;
@@ -26,22 +28,42 @@ AppState& State() {
     return state;
 }
 
-std::string DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zelto";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zelto";
-    return (std::filesystem::temp_directory_path() / "zelto").string();
+// With no home to put it in, a folder of this process only: a shared folder
+// would let other users read the data, and lock them out of theirs.
+std::string PrivateTemporaryPath() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelto-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    Log::Warning("Application: no home folder; the data is kept in " + pattern + " for this run only");
+    return pattern;
 }
 } // namespace
 
+std::string Application::DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zelto";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zelto";
+    return {};
+}
+
 const std::string& Application::persistentDataPath() {
     auto& s = State();
-    if (s.dataPath.empty()) s.dataPath = DefaultDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(s.dataPath, ec);
+    if (s.dataPath.empty()) s.dataPath = DefaultPersistentDataPath();
+    if (s.dataPath.empty()) s.dataPath = PrivateTemporaryPath();
+    else CreatePrivateFolders(s.dataPath);
     return s.dataPath;
 }
 
 void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
+
+const std::string& Application::streamingAssetsPath() {
+    auto& s = State();
+    if (s.streamingPath.empty()) {
+        const char* env = std::getenv("ZELTO_STREAMING_ASSETS_DIR");
+        s.streamingPath = env && *env ? env : ZELTO_STREAMING_ASSETS_DIR;
+    }
+    return s.streamingPath;
+}
+
+void Application::SetStreamingAssetsPath(std::string path) { State().streamingPath = std::move(path); }
 
 void Application::Quit() {
     auto& s = State();

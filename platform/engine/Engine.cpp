@@ -28,6 +28,8 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) :
     lastClock_ = clock_->NowMicros();
     frameReal_ = lastClock_;
     sceneNames_.emplace_back(activeSceneId_, "");
+    // Room for a busy match's pending delayed calls (pooled effects each wait on one).
+    invokes_.reserve(128);
     MainThreadQueue::Main().Clear();
 }
 

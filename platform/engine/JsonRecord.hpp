@@ -5,16 +5,23 @@
 //    (an optional reads as none, a list as empty);
 //  - a member of any other wrong type fails the parse with a message that names
 //    the record and the key; the target keeps its previous value;
+//  - an integer member takes only a whole number that fits its type (200.0
+//    reads as 200; 200.9, 4294967496 into an int and `true` are wrong types);
+//  - text nested deeper than kMaxJsonDepth is refused as malformed JSON is;
 //  - writing emits members in declaration order and leaves unset optionals out.
 //
 // Declare a record's members once, beside the record, in a source file or a
 // header that only parsing code includes:
 //     ZELTO_JSON_RECORD(PlayerGameTask, taskId, progress, isClaimed)
+#include <cmath>
+#include <cstddef>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,6 +45,9 @@ void from_json_value(const Json& j, T& out);
 /// Objects keyed by id whose order carries no meaning.
 template <class T>
 void from_json_value(const Json& j, std::map<std::string, T, std::less<>>& out);
+/// Lists: each element by the record rules (an integer list checks each number).
+template <class T>
+void from_json_value(const Json& j, std::vector<T>& out);
 /// Reads each member of the object `j` as a T (null: the zero T) and hands it
 /// to `insert(key, value)`; an entry that does not convert fails, naming its key.
 template <class T, class Insert>
@@ -75,10 +85,66 @@ void WriteMember(Json& j, const char* key, const T& value) {
     }
 }
 
+/// Refuses a value that would not survive the conversion into T unchanged;
+/// the JSON library itself would truncate, wrap or read a boolean as 0/1.
+template <class T>
+void CheckNumberFits(const Json& j) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (j.is_boolean()) throw JsonRecordError("expected a whole number, got boolean");
+        if (!j.is_number()) return;  // the library's own type error names the type
+        // T holds exactly the whole numbers in [begin, end); both bounds are powers of two.
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double begin = std::is_signed_v<T> ? -end : 0.0;
+        bool fits = false;
+        if (j.is_number_unsigned()) {
+            fits = j.template get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+        } else if (j.is_number_integer()) {
+            const int64_t v = j.template get<int64_t>();
+            fits = std::in_range<T>(v);
+        } else {
+            const double v = j.template get<double>();
+            if (std::isfinite(v) && v != std::trunc(v))
+                throw JsonRecordError("expected a whole number, got " + j.dump());
+            fits = v >= begin && v < end;
+        }
+        if (!fits) throw JsonRecordError("number " + j.dump() + " is out of range");
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_boolean()) throw JsonRecordError("expected a number, got boolean");
+        if (j.is_number_float()) {
+            const double v = j.template get<double>();
+            if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+                throw JsonRecordError("number " + j.dump() + " is out of range");
+        }
+    }
+}
+
 /// Value conversion used by ReadMember; records and OrderedDict convert by ADL.
 template <class T>
 void from_json_value(const Json& j, T& out) {
+    CheckNumberFits<T>(j);
     out = j.template get<T>();
+}
+
+template <class T>
+void from_json_value(const Json& j, std::vector<T>& out) {
+    if (!j.is_array()) {
+        out = j.template get<std::vector<T>>();  // the library's type error
+        return;
+    }
+    std::vector<T> fresh;
+    fresh.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        T value{};
+        try {
+            from_json_value(j[i], value);
+        } catch (const JsonRecordError& e) {
+            throw JsonRecordError("[" + std::to_string(i) + "]" + (e.what()[0] == '.' ? "" : ": ") + e.what());
+        } catch (const nlohmann::json::exception& e) {
+            throw JsonRecordError("[" + std::to_string(i) + "]: " + e.what());
+        }
+        fresh.push_back(std::move(value));
+    }
+    out = std::move(fresh);
 }
 
 inline void RequireObject(const Json& j, const char* record) {
@@ -146,15 +212,22 @@ void from_json(const Json& j, OrderedDict<T>& dict) {
 
 namespace jsonrecord {
 
+/// Deepest nesting of arrays and objects any parse accepts: far above any
+/// record, far below what would exhaust the stack.
+inline constexpr size_t kMaxJsonDepth = 512;
+
+/// Parses JSON text from outside the program (replies, title data, content
+/// files, stored fixtures). Malformed text, or text nested deeper than
+/// `maxDepth`, gives a discarded value (`is_discarded()`) and, when `error`
+/// is given, the reason.
+Json ParseJson(std::string_view text, std::string* error = nullptr, size_t maxDepth = kMaxJsonDepth);
+
 /// Parses `text` into `out`. On failure `out` is untouched and `error` (when
 /// given) holds a message naming the record and the key.
 template <class T>
 bool ParseRecord(std::string_view text, T& out, std::string* error = nullptr) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        if (error) *error = "invalid JSON";
-        return false;
-    }
+    Json j = ParseJson(text, error);
+    if (j.is_discarded()) return false;
     try {
         T fresh{};
         from_json_value(j, fresh);

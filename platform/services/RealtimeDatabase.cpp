@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Json.hpp"
+#include "platform/engine/JsonRecord.hpp"
 #include "platform/engine/MainThreadQueue.hpp"
 
 namespace services {
@@ -156,7 +157,7 @@ void RealtimeDatabase::DeliverValue(int listenerId) {
 }
 
 bool RealtimeDatabase::SetRawJsonValue(std::string_view path, std::string_view rawJson) {
-    Json value = Json::parse(rawJson, nullptr, false);
+    Json value = jsonrecord::ParseJson(rawJson);
     if (value.is_discarded()) return false;
     const auto segments = Segments(path);
     tree_->Set(segments, std::move(value));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/engine/Application.hpp"
@@ -29,7 +30,39 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// WriteAtomic's temporary name: "." + target name + ".tmp-" + six characters of mkstemp.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr size_t kTempSuffixLength = 6;
+
+std::string TemporaryPattern(const std::string& folder, const std::string& name) {
+    return (std::filesystem::path(folder) / ("." + name + std::string(kTempInfix) + std::string(kTempSuffixLength, 'X'))).string();
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() < 1 + kTempInfix.size() + kTempSuffixLength + 1 || name.front() != '.') return false;
+    const size_t infix = name.size() - kTempSuffixLength - kTempInfix.size();
+    return name.substr(infix, kTempInfix.size()) == kTempInfix;
+}
+
 } // namespace
+
+int DataFiles::RemoveStaleTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !IsTemporaryName(it->path().filename().string())) continue;
+        if (std::filesystem::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
+}
+
+void DataFiles::MakePrivateFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
+    ::close(fd);
+}
 
 std::string DataFiles::PathOf(std::string_view nameWithLeadingSlash) {
     std::string path = engine::Application::persistentDataPath();
@@ -63,7 +96,7 @@ bool DataFiles::WriteAtomic(const std::string& path, std::span<const uint8_t> by
     const std::filesystem::path target(path);
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
     // The temporary file sits beside the target: rename is only atomic within one file system.
-    std::string temp = (std::filesystem::path(folder) / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp = TemporaryPattern(folder, target.filename().string());
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         SetError(error, ErrnoText("cannot create a temporary file in", folder));

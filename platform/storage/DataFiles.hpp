@@ -25,6 +25,13 @@ public:
     /// temporary file is removed, `*error` (when given) says why and false is returned.
     static bool WriteAtomic(const std::string& path, std::span<const uint8_t> bytes,
                             std::string* error = nullptr);
+    /// Removes the temporary files that a save cut short (a crash, a power cut)
+    /// left in `folder`; returns how many. Only for a folder no other process writes in.
+    static int RemoveStaleTemporaries(const std::string& folder);
+
+    /// Creates `path` empty with mode 0600 when missing; an existing file that
+    /// others may read or write is tightened to 0600.
+    static void MakePrivateFile(const std::string& path);
 };
 
 } // namespace storage

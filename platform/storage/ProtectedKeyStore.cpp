@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/engine/Log.hpp"
+#include "platform/engine/PrivateFolder.hpp"
 #include "platform/storage/DataFiles.hpp"
 
 namespace storage {
@@ -51,6 +52,14 @@ std::string PathIn(const std::string& folder, const char* name) {
     return (std::filesystem::path(folder) / name).string();
 }
 
+// Keeps a damaged file for inspection, out of the store's way; false when it stays in the way.
+bool MoveAside(const std::string& path) {
+    if (!DataFiles::Exists(path)) return true;
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".damaged", ec);
+    return !ec;
+}
+
 } // namespace
 
 ProtectedKeyStore::ProtectedKeyStore() { ResetLocked(); }
@@ -81,6 +90,7 @@ void ProtectedKeyStore::ResetLocked() {
 void ProtectedKeyStore::OpenInMemory() {
     std::lock_guard lock(mutex_);
     ResetLocked();
+    openFailed_ = false;
 }
 
 bool ProtectedKeyStore::IsPersistent() const {
@@ -91,30 +101,33 @@ bool ProtectedKeyStore::IsPersistent() const {
 bool ProtectedKeyStore::Open(const std::string& folder) {
     std::lock_guard lock(mutex_);
     ResetLocked();
+    openFailed_ = false;
     if (LoadLocked(folder)) return true;
     engine::Log::Error("ProtectedKeyStore: cannot open the store in " + folder + "; credentials are kept in memory");
     ResetLocked();
+    openFailed_ = true;
     return false;
 }
 
 bool ProtectedKeyStore::LoadLocked(const std::string& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) return false;
+    if (!engine::CreatePrivateFolders(folder)) return false;
 
     const std::string keyPath = PathIn(folder, kKeyFileName);
     const std::string entriesPath = PathIn(folder, kEntriesFileName);
-    if (auto keyBytes = DataFiles::ReadAll(keyPath)) {
-        if (keyBytes->size() != key_.size()) {
-            OPENSSL_cleanse(keyBytes->data(), keyBytes->size());
-            engine::Log::Error("ProtectedKeyStore: key file has the wrong size");
-            return false;
-        }
+    auto keyBytes = DataFiles::ReadAll(keyPath);
+    if (keyBytes && keyBytes->size() != key_.size()) {
+        // Its entries cannot be read without the key: both go aside and a fresh store starts.
+        OPENSSL_cleanse(keyBytes->data(), keyBytes->size());
+        keyBytes.reset();
+        engine::Log::Error("ProtectedKeyStore: the key file has the wrong size; the store is damaged and is "
+                           "replaced by an empty one (the old files are kept as .damaged)");
+        if (!MoveAside(keyPath) || !MoveAside(entriesPath)) return false;
+    }
+    if (keyBytes) {
         std::copy(keyBytes->begin(), keyBytes->end(), key_.begin());
         OPENSSL_cleanse(keyBytes->data(), keyBytes->size());
         // An older or copied key file may be readable by others; it never should be.
-        struct stat st {};
-        if (::stat(keyPath.c_str(), &st) == 0 && (st.st_mode & 0777) != 0600) ::chmod(keyPath.c_str(), 0600);
+        DataFiles::MakePrivateFile(keyPath);
     } else {
         if (DataFiles::Exists(keyPath)) return false;  // present but unreadable: do not replace it
         if (DataFiles::Exists(entriesPath))
@@ -128,6 +141,7 @@ bool ProtectedKeyStore::LoadLocked(const std::string& folder) {
     }
 
     if (auto bytes = DataFiles::ReadAll(entriesPath)) {
+        DataFiles::MakePrivateFile(entriesPath);
         Reader in(*bytes);
         uint8_t magic[4];
         bool ok = in.Take(magic, 4) && std::equal(magic, magic + 4, kMagic);
@@ -230,7 +244,7 @@ bool ProtectedKeyStore::Write(std::string_view key, std::string_view value) {
     next[std::string(key)] = std::move(entry);
     if (!SaveLocked(next)) return false;
     entries_ = std::move(next);
-    return true;
+    return !openFailed_;
 }
 
 bool ProtectedKeyStore::Delete(std::string_view key) {
@@ -241,7 +255,7 @@ bool ProtectedKeyStore::Delete(std::string_view key) {
     next.erase(std::string(key));
     if (!SaveLocked(next)) return false;
     entries_ = std::move(next);
-    return true;
+    return !openFailed_;
 }
 
 } // namespace storage

@@ -16,13 +16,15 @@ namespace storage {
 /// authenticated data, so an entry copied under another name does not decrypt.
 /// On disk: the key file "protected.key" (mode 0600) and the entries file
 /// "protected.dat" (mode 0600, replaced whole through a temporary file and a
-/// rename). An entry that fails to decrypt reads as none with a warning.
+/// rename). An entry that fails to decrypt reads as none with a warning. A
+/// key file of the wrong size makes the store damaged: its files are renamed
+/// aside (".damaged"), an error is logged and a fresh store starts on disk.
 /// Values are never logged. Calls are safe from any thread.
 class ProtectedKeyStore {
 public:
     /// An empty store in memory under a random key.
     ProtectedKeyStore();
-    /// Opens the store in `folder` (created when missing); falls back to memory on failure.
+    /// Opens the store in `folder` (created when missing, mode 0700); falls back to memory on failure.
     explicit ProtectedKeyStore(const std::string& folder);
     ~ProtectedKeyStore();
     ProtectedKeyStore(const ProtectedKeyStore&) = delete;
@@ -42,9 +44,12 @@ public:
 
     /// The text under `key`; none when absent or when the entry does not decrypt.
     std::optional<std::string> Read(std::string_view key) const;
-    /// Stores `value`; false when it could not be saved (the previous entry stays).
+    /// Stores `value`; false when it could not be saved (the previous entry
+    /// stays), or when a store meant to be on disk failed to open (the value
+    /// is then kept in memory for this run).
     bool Write(std::string_view key, std::string_view value);
-    /// Removes `key`; true when it is absent afterwards, false when the change could not be saved.
+    /// Removes `key`; true when it is absent afterwards, false when the change
+    /// could not be saved or the store failed to open (removed in memory only).
     bool Delete(std::string_view key);
 
     /// Names of the files in a store folder.
@@ -67,6 +72,7 @@ private:
     std::array<uint8_t, 32> key_{};
     Entries entries_;
     std::string folder_;  // empty while in memory
+    bool openFailed_ = false;  // meant to be on disk, but kept in memory
 };
 
 } // namespace storage

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include "platform/engine/Log.hpp"
+#include "platform/engine/PrivateFolder.hpp"
+#include "platform/storage/DataFiles.hpp"
 
 namespace storage {
 namespace {
@@ -91,9 +93,9 @@ bool SettingsStore::Open(const std::string& sqliteFilePath) {
         return false;
     };
 
-    std::error_code ec;
     const std::filesystem::path file(sqliteFilePath);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) engine::CreatePrivateFolders(file.parent_path().string());
+    DataFiles::MakePrivateFile(sqliteFilePath);
 
     auto database = std::make_unique<Database>();
     database->path = sqliteFilePath;

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine on a virtual clock for each test, with the engine's statics
-// reset and the device clock pinned to a known date. A script fault that the
+// reset, the device clock pinned to a known date and a data folder of its own
+// (removed afterwards), so no test touches the user's. A script fault that the
 // engine's guard caught fails the test unless the test expected it
 // (ExpectScriptFaults, or a LogCapture alive when it was logged).
 #include <memory>
@@ -37,8 +38,11 @@ protected:
     int UncapturedScriptFaults() const { return static_cast<int>(faults_.size()); }
 
     static engine::DateTime FixedUtcNow() { return engine::DateTime(2026, 12, 26, 6, 0, 0, 0, engine::DateTimeKind::Utc); }
+    /// The test's own data folder (the app's persistent data path while it runs).
+    const std::string& dataFolder() const { return dataFolder_; }
 
 private:
+    std::string dataFolder_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::string> faults_;
     int expectedFaults_ = 0;

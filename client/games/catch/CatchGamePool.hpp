@@ -5,7 +5,7 @@
 // The match manager calls one spawn step per kind and frame with the x to use.
 #include <vector>
 
-#include "client/games/catch/PoolQueue.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"

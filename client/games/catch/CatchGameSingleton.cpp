@@ -1,7 +1,5 @@
 #include "client/games/catch/CatchGameSingleton.hpp"
 
-#include <fmt/format.h>
-
 #include "client/games/catch/CatchDefaultTuning.hpp"
 #include "client/games/catch/CatchGameAttributJson.hpp"
 #include "client/games/catch/CatchGamePool.hpp"
@@ -10,7 +8,6 @@
 #include "client/match/GameManagerPVP.hpp"
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
-#include "client/models/DataCenter.hpp"
 #include "client/models/GameTuningReader.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -19,10 +16,6 @@
 #include "platform/render/Animation.hpp"
 #include "platform/render/Animator.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-
-namespace {
-constexpr int kLevels = 6;
-}
 
 CatchGameSingleton::CatchGameSingleton() : _animSetrumSpeed(0.1f) {}
 
@@ -41,19 +34,7 @@ void CatchGameSingleton::Start() {
 }
 
 CatchGameAttribut CatchGameSingleton::LoadTuning(const std::string& gameId) {
-    static const Json kNoEntry = Json::object();
-    const auto entry = DataCenter::gameDatabase.find(gameId);
-    const Json& gameEntry = entry != DataCenter::gameDatabase.end() ? entry->second : kNoEntry;
-    const Json defaultEntry = Json::parse(CatchDefaultTuningText(), nullptr, false);
-
-    CatchGameAttribut tuning;
-    if (ReadGameTuning(gameEntry, "catchGameAttribut", defaultEntry, tuning) != TuningSource::GameEntry)
-        engine::Log::Error(fmt::format("Jewel catch: the tuning of game \"{}\" is refused; the match runs on the default tuning",
-                                       gameId));
-    if (tuning.difficultLevelParam.size() < kLevels && !tuning.difficultLevelParam.empty())
-        engine::Log::Warning(fmt::format("Jewel catch: difficultLevelParam has {} of {} levels; the last one serves the rest",
-                                         tuning.difficultLevelParam.size(), kLevels));
-    return tuning;
+    return LoadGameTuning<CatchGameAttribut>(gameId, "catchGameAttribut", CatchDefaultTuningText(), "Jewel catch");
 }
 
 void CatchGameSingleton::LoadSettings() {

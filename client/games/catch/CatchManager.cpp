@@ -4,8 +4,6 @@
 #include "client/games/catch/CatchGamePool.hpp"
 #include "client/games/catch/CatchGameSingleton.hpp"
 #include "client/match/GameDifficultManager.hpp"
-#include "client/match/GameScoreManagerPVP.hpp"
-#include "client/match/PauseManager.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Random.hpp"
@@ -34,7 +32,7 @@ void CatchManager::MeasureSpawnArea() {
     }
 }
 
-void CatchManager::SpawnStep(bool jackpot) {
+void CatchManager::PlayStep(bool jackpot) {
     CatchGamePool* pool = CatchGamePool::instance.Get();
     if (pool) {
         pool->SpawnJewelNormal(engine::Random::Range(_xSpawnMin, _xSpawnMax));
@@ -46,43 +44,14 @@ void CatchManager::SpawnStep(bool jackpot) {
         settings->difficultManager->UpdateTimer();
 }
 
-void CatchManager::Update() {
-    if (PauseManager::isPaused) return;
-    GameScoreManagerPVP* score = GameScoreManagerPVP::Instance.Get();
-    switch (gameState) {
-    case GAME_STATE::ON_GAME:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-            break;
-        }
-        SpawnStep(false);
-        if (score && score->OnJackpotMode) {
-            if (objRain) objRain->SetActive(false);
-            gameState = GAME_STATE::JACKPOT;
-        }
-        break;
-    case GAME_STATE::JACKPOT:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-        } else if (score && score->OnJackpotMode) {
-            SpawnStep(true);
-        } else {
-            if (score) score->DisableJackpotUI();
-            gameState = GAME_STATE::IDDLE;
-            StartCoroutine(AfterJackpot());
-        }
-        break;
-    case GAME_STATE::GAME_OVER: StartCoroutine(EndGameEvent()); break;
-    default: break;
-    }
+void CatchManager::Update() { UpdateMatchState(kAfterJackpotHold); }
+
+void CatchManager::OnJackpotEnter() {
+    if (objRain) objRain->SetActive(false);
 }
 
-engine::Routine CatchManager::AfterJackpot() {
+void CatchManager::OnJackpotExit() {
     if (objRain) objRain->SetActive(true);
-    co_await engine::WaitForSeconds(kAfterJackpotHold);
-    gameState = GAME_STATE::ON_GAME;
 }
 
 engine::Routine CatchManager::EnumInitialGame() {

@@ -34,10 +34,15 @@ public:
     float xSpawnMax() const { return _xSpawnMax; }
     const std::array<float, kLanes>& xSpawnPos() const { return _xSpawnPos; }
 
+protected:
+    /// The spawn steps and the difficulty step.
+    void PlayStep(bool jackpot) override;
+    /// The rain stops for the jackpot and comes back after it.
+    void OnJackpotEnter() override;
+    void OnJackpotExit() override;
+
 private:
     void MeasureSpawnArea();
-    void SpawnStep(bool jackpot);
-    engine::Routine AfterJackpot();
     float _xSpawnMin = 0.0f;
     float _xSpawnMax = 0.0f;
     std::array<float, kLanes> _xSpawnPos{};

@@ -42,11 +42,13 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterContentEndpoints(backend);
     RegisterGoogleEndpoints(backend);
     RegisterProfileEndpoints(backend);
+    RegisterCampaignEndpoints(backend);
+    RegisterVoucherEndpoints(backend);
 }
 
 void RegisterContentEndpoints(LocalBackend& backend) {
     backend.RegisterWebEndpoint("POST", "/LogAssetError", [](LocalBackend::Impl& state, const LocalWebRequest& request) {
-        const Json body = Json::parse(request.body, nullptr, false);
+        const Json body = jsonrecord::ParseJson(request.body);
         if (!body.is_object()) return LocalWebResponse::Envelope(400, "InvalidBody", "The log is not a JSON object");
         if (state.assetErrorLogs.size() >= kMaxAssetErrorLogs) state.assetErrorLogs.erase(state.assetErrorLogs.begin());
         state.assetErrorLogs.push_back(request.body);

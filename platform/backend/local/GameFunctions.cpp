@@ -12,6 +12,7 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterMissionFunctions(backend);
     RegisterSlotMachineFunctions(backend);
     RegisterIslandFunctions(backend);
+    RegisterPrizeFunctions(backend);
 }
 
 } // namespace backend

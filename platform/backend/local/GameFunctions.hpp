@@ -13,12 +13,19 @@ void RegisterSignInFunctions(LocalBackend& backend);
 /// "GenerateGameplayToken", "RegisterMatch" (the outcome follows through the
 /// realtime database) and "GetFriendsList".
 void RegisterMatchFunctions(LocalBackend& backend);
-/// "ClaimGameTaskReward": a finished mission task's reward, once per task and version.
+/// The progression functions: the mission version ("GameTaskVerification")
+/// and the task, category and all-clear rewards; the daily reward and its ad
+/// bonus; "ClaimNewbieQuest"; "UpgradeTier"; and the sponsor campaign's
+/// legacy script (a parameter with "rewardedCampaignId"). Each grants once.
 void RegisterMissionFunctions(LocalBackend& backend);
 /// "RollSlotMachine" and "GrantAdsRewardSlotMachine".
 void RegisterSlotMachineFunctions(LocalBackend& backend);
 /// "GetIslandData", "UpgradeBuilding", "FixBuilding", "RedeemStorage",
 /// "UpgradeIsland", "ScoutEnemy" and "RaidStorage".
 void RegisterIslandFunctions(LocalBackend& backend);
+
+/// "UnlockingTicketContainer": a cashback container's tickets, once;
+/// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player.
+void RegisterPrizeFunctions(LocalBackend& backend);
 
 } // namespace backend

@@ -9,6 +9,7 @@
 
 #include "platform/backend/local/LocalBackendImpl.hpp"
 #include "platform/engine/Application.hpp"
+#include "platform/engine/PrivateFolder.hpp"
 #include "platform/backend/local/WebEndpoints.hpp"
 #include "platform/content/AssetBundleLoader.hpp"
 #include "platform/net/HttpRequest.hpp"
@@ -112,7 +113,7 @@ GetPlayerCombinedInfoResultPayload CombinedInfo(const LocalPlayerState& player, 
 std::optional<Json> ParseParameter(const std::optional<std::string>& text, bool& ok) {
     ok = true;
     if (!text || text->empty()) return Json();
-    Json parsed = Json::parse(*text, nullptr, false);
+    Json parsed = jsonrecord::ParseJson(*text);
     if (parsed.is_discarded()) {
         ok = false;
         return std::nullopt;
@@ -241,7 +242,7 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
 
     // The server expects the version of the app it runs with.
     if (std::string* config = content->titleData.Find("constantVariable")) {
-        Json j = Json::parse(*config, nullptr, false);
+        Json j = jsonrecord::ParseJson(*config);
         if (j.is_object()) {
             j["versiKlien"] = engine::Application::version();
             *config = j.dump();
@@ -260,8 +261,7 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     if (options.dataDir.empty() || options.dataDir == ":memory:") {
         impl->databasePath = ":memory:";
     } else {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
+        engine::CreatePrivateFolders(options.dataDir);
         impl->databasePath = (std::filesystem::path(options.dataDir) / "local-backend.sqlite").string();
     }
     if (!impl->store.Open(impl->databasePath, error)) return nullptr;

@@ -27,12 +27,13 @@ bool ReadJsonFile(const fs::path& path, Json& out, std::string* error) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        out = Json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        if (error) *error = fmt::format("{}: not valid JSON ({})", path.string(), e.what());
+    std::string why;
+    Json parsed = jsonrecord::ParseJson(text.str(), &why);
+    if (parsed.is_discarded()) {
+        if (error) *error = fmt::format("{}: not valid JSON ({})", path.string(), why);
         return false;
     }
+    out = std::move(parsed);
     return true;
 }
 
@@ -90,6 +91,12 @@ LocalPlayerState ReadPlayer(const Json& j, const LocalBackendContent& content) {
             item.displayName = catalogItem->displayName;
             if (entry.contains("remainingUses")) item.remainingUses = entry["remainingUses"].get<int>();
             else if (catalogItem->consumable) item.remainingUses = catalogItem->consumable->usageCount;
+            if (auto expiry = entry.find("expiration"); expiry != entry.end() && expiry->is_string()) {
+                item.expiration = engine::DateTime::ParseIso8601(expiry->get<std::string>());
+                if (!item.expiration)
+                    throw JsonRecordError(fmt::format("{}: inventory item {} has an unreadable expiration", player.playFabId,
+                                                      item.itemId));
+            }
             player.inventory.push_back(std::move(item));
         }
     }
@@ -145,7 +152,7 @@ std::optional<LocalBackendContent> LocalBackendContent::Load(const std::string& 
             // Title data travels as JSON text: refuse what the client could not parse.
             if (!it.value().is_string()) throw JsonRecordError("key \"" + it.key() + "\" must hold JSON text (a string)");
             const auto& text = it.value().get_ref<const std::string&>();
-            if (Json::parse(text, nullptr, false).is_discarded())
+            if (jsonrecord::ParseJson(text).is_discarded())
                 throw JsonRecordError("key \"" + it.key() + "\" holds text that is not JSON");
             content.titleData.Set(it.key(), text);
         }
@@ -206,7 +213,7 @@ template <class Fn>
 void EditTitleData(OrderedMap<std::string>& titleData, const std::string& key, Fn&& edit) {
     const std::string* text = titleData.Find(key);
     if (!text) return;
-    Json value = Json::parse(*text, nullptr, false);
+    Json value = jsonrecord::ParseJson(*text);
     if (value.is_discarded() || !value.is_object()) return;
     if (edit(value)) titleData.Set(key, value.dump());
 }

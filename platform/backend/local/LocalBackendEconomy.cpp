@@ -190,7 +190,7 @@ void LocalBackend::DoUnlockContainerItem(const UnlockContainerItemRequest& reque
 void LocalBackend::DoValidateGooglePlayPurchase(const ValidateGooglePlayPurchaseRequest& request, Reply<ValidateGooglePlayPurchaseResult> reply) {
     impl_->Handle("ValidateGooglePlayPurchase", request, reply, [&]() -> LocalOutcome<ValidateGooglePlayPurchaseResult> {
         ZELTO_LOAD_PLAYER(player)
-        const Json receipt = Json::parse(request.receiptJson, nullptr, false);
+        const Json receipt = jsonrecord::ParseJson(request.receiptJson);
         auto text = [&](const char* key) {
             auto it = receipt.is_object() ? receipt.find(key) : receipt.end();
             return it != receipt.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "platform/backend/BackendJson.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/storage/DataFiles.hpp"
 
 namespace backend {
 
@@ -71,6 +75,15 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The whole text in the base's digits, within the type; none otherwise.
+std::optional<unsigned long long> ParseWhole(const std::string& text, int base) {
+    unsigned long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 engine::DateTime FromUnixMs(int64_t ms) {
     return engine::DateTime::FromUnixMilliseconds(ms).value_or(engine::DateTime()).WithKind(engine::DateTimeKind::Utc);
 }
@@ -90,20 +103,44 @@ bool LocalPlayerStore::Exec(const char* sql, std::string* error) const {
 }
 
 bool LocalPlayerStore::Open(const std::string& path, std::string* error) {
+    // It holds account ids and sign-in credentials: readable by its owner only.
+    if (path != ":memory:") storage::DataFiles::MakePrivateFile(path);
     if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
         if (error) *error = fmt::format("{}: {}", path, db_ ? sqlite3_errmsg(db_) : "cannot open");
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
         return false;
     }
+    // Before the first statement: a writer elsewhere makes us wait, not fail with "database is locked".
+    sqlite3_busy_timeout(db_, 5000);
     std::string why;
     if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", &why) || !Exec(kSchema, &why)) {
         if (error) *error = fmt::format("{}: {}", path, why);
         return false;
     }
     Statement counter(db_, "SELECT value FROM meta WHERE key='nextInstance'");
-    if (counter.Step()) nextInstance_ = std::stoull(counter.Text(0));
+    if (counter.Step()) {
+        const std::string text = counter.Text(0);
+        if (auto value = ParseWhole(text, 10); value && *value > 0) {
+            nextInstance_ = *value;
+        } else {
+            nextInstance_ = HighestInstanceId() + 1;
+            engine::Log::Warning(fmt::format("Local backend: the stored item instance counter \"{}\" is damaged; "
+                                             "counting on from the inventory at {}", text, nextInstance_));
+        }
+    }
     return true;
+}
+
+unsigned long long LocalPlayerStore::HighestInstanceId() const {
+    unsigned long long highest = 0;
+    Statement q(db_, "SELECT item FROM inventory");
+    while (q.Step()) {
+        ItemInstance item;
+        if (!jsonrecord::ParseRecord(q.Text(0), item)) continue;
+        if (auto id = ParseWhole(item.itemInstanceId, 16)) highest = std::max(highest, *id);
+    }
+    return highest;
 }
 
 bool LocalPlayerStore::Exists(const std::string& playFabId) const {

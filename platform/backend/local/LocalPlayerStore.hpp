@@ -43,6 +43,8 @@ public:
 
 private:
     bool Exec(const char* sql, std::string* error) const;
+    /// The largest item instance id in any inventory (0 when none).
+    unsigned long long HighestInstanceId() const;
 
     sqlite3* db_ = nullptr;
     unsigned long long nextInstance_ = 1;

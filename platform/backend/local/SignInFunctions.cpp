@@ -27,7 +27,7 @@ constexpr const char* kRebalancedKey = "doneRebalance";
 std::string FirstTier(const LocalBackendContent& content) {
     const std::string* tiers = content.titleData.Find("tierData");
     if (!tiers) return {};
-    Json table = Json::parse(*tiers, nullptr, false);
+    Json table = jsonrecord::ParseJson(*tiers);
     if (table.is_discarded() || !table.is_object() || table.empty()) return {};
     return table.begin().key();
 }
@@ -35,7 +35,7 @@ std::string FirstTier(const LocalBackendContent& content) {
 Json ReadOnlyObject(const LocalPlayerState& player, const char* key) {
     const UserDataRecord* record = player.readOnlyData.Find(key);
     if (!record) return Json::object();
-    Json value = Json::parse(record->value, nullptr, false);
+    Json value = jsonrecord::ParseJson(record->value);
     return value.is_object() ? value : Json::object();
 }
 

@@ -28,7 +28,14 @@ void RegisterContentEndpoints(LocalBackend& backend);
 /// /o/oauth2/v2/auth, which answers the app through its deep links, and the
 /// token endpoint at /token (code and refresh grants, PKCE checked).
 void RegisterGoogleEndpoints(LocalBackend& backend);
+/// The sponsor campaigns' visit report (URL_RewardedCampaign): a known campaign token and a name.
+void RegisterCampaignEndpoints(LocalBackend& backend);
 /// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.
 void RegisterProfileEndpoints(LocalBackend& backend);
+
+/// The voucher claims of the redeem forms: URL_VoucherRedeemV2 (the claim and
+/// the item's consume), URL_VoucherRedeem (the claim only; the client consumes)
+/// and URL_GetHistoryVoucher (the player's claims of one month).
+void RegisterVoucherEndpoints(LocalBackend& backend);
 
 } // namespace backend

@@ -77,8 +77,8 @@ std::vector<std::string> OrderIds(const std::vector<PurchaseHistoryUnit>& list) 
 }
 
 // A journal entry class record as an outside writer lays it down, members typed.
-void EntryClass(ByteBuilder& b, int32_t id, int32_t libraryId) {
-    b.U8(5).I32(id).Str("PurchaseHistoryUnit").I32(10);
+void EntryClass(ByteBuilder& b, int32_t id, int32_t libraryId, const char* typeName = "PurchaseHistoryUnit") {
+    b.U8(5).I32(id).Str(typeName).I32(10);
     for (const char* n : {"isSuccessValidate", "isSuccessFunctionPack", "writeTime", "shopCode", "itemID", "currencyCode",
                           "purchasePrice", "receiptJSON", "signature", "orderID"})
         b.Str(n);
@@ -134,12 +134,13 @@ TEST_F(HistoryBackupManagerTest, OneLiveJournalSurvivesSceneChangesAndLetsGoWhen
 
 TEST_F(HistoryBackupManagerTest, AddStampsLocalTimeSavesAndReloadsEqual) {
     auto* m = Create();
-    EXPECT_TRUE(m->AddHistoryIAP(Unit("GPA.1")));
+    using Added = HistoryBackupManager::AddResult;
+    EXPECT_EQ(m->AddHistoryIAP(Unit("GPA.1")), Added::Saved);
     PurchaseHistoryUnit big = Unit("GPA.22");
     big.receiptJSON = std::string(3000, 'r');
     big.isSuccessFunctionPack = true;
-    EXPECT_TRUE(m->AddHistoryIAP(big));
-    EXPECT_FALSE(m->AddHistoryIAP(Unit("GPA.1"))) << "an order already in the journal";
+    EXPECT_EQ(m->AddHistoryIAP(big), Added::Saved);
+    EXPECT_EQ(m->AddHistoryIAP(Unit("GPA.1")), Added::AlreadyRecorded) << "an order already in the journal";
     EXPECT_TRUE(m->ContainOrderID("GPA.22"));
     EXPECT_FALSE(m->ContainOrderID("GPA.3"));
     ASSERT_EQ(m->historyIAP.size(), 2u);
@@ -271,6 +272,34 @@ TEST_F(HistoryBackupManagerTest, ReadsJournalsFromOtherWriters) {
     EXPECT_EQ(c.orderID, "GPA.B");
 }
 
+TEST_F(HistoryBackupManagerTest, AnEntryClassInANamespaceReadsByItsMembers) {
+    // A build that declares the entry class in a namespace writes that name; the members are the same.
+    const std::string when = Ago(TimeSpan::FromHours(1));
+    ByteBuilder b;
+    b.Header(1).Library(2, "Lib");
+    b.ListRecord(1, "System.Collections.Generic.List`1[[Shop.PurchaseHistoryUnit, Lib]]", "Shop.PurchaseHistoryUnit", 2)
+        .Ref(3).I32(1).I32(0);
+    b.U8(7).I32(3).U8(0).I32(1).I32(1).U8(4).Str("Shop.PurchaseHistoryUnit").I32(2).Ref(4);
+    EntryClass(b, 4, 2, "Shop.PurchaseHistoryUnit");
+    b.U8(1).U8(0).Text(6, when).I32(7).Text(7, "starter_pack").Text(8, "IDR").U32(10000);
+    b.Text(9, "{}").Text(10, "s1").Text(11, "GPA.NS");
+    b.End();
+    WriteFile(JournalPath(), b.bytes);
+
+    auto* m = Create();
+    testing_support::LogCapture log;
+    m->LoadHistoryIAP();
+    ASSERT_EQ(OrderIds(m->historyIAP), std::vector<std::string>{"GPA.NS"});
+    EXPECT_EQ(m->historyIAP[0].purchasePrice, 10000u);
+    EXPECT_FALSE(log.Contains("another kind of object"));
+
+    // The save that follows the load keeps the purchase.
+    PassGameSeconds(2);
+    m->historyIAP.clear();
+    m->LoadHistoryIAP();
+    EXPECT_EQ(OrderIds(m->historyIAP), std::vector<std::string>{"GPA.NS"});
+}
+
 TEST_F(HistoryBackupManagerTest, AnotherKindOfObjectEmptiesTheJournalAndIsNotRewritten) {
     auto entryList = [](const std::function<void(ByteBuilder&)>& values, const char* typeName = "PurchaseHistoryUnit") {
         ByteBuilder b;
@@ -290,7 +319,7 @@ TEST_F(HistoryBackupManagerTest, AnotherKindOfObjectEmptiesTheJournalAndIsNotRew
         {"a text", [] { ByteBuilder b; b.Header(1).Text(1, "hello").End(); return b.bytes; }(), "the root is a text"},
         {"a list of another type", entryList([](ByteBuilder& b) {
              b.U8(5).I32(4).Str("Coupon").I32(1).Str("code").U8(1).I32(2).Text(5, "x");
-         }, "Coupon"), "a list of Coupon"},
+         }, "Coupon"), "member shopCode"},
         {"an entry without orderID", entryList([](ByteBuilder& b) {
              b.U8(5).I32(4).Str("PurchaseHistoryUnit").I32(1).Str("shopCode").U8(0).U8(8).I32(2).I32(1);
          }), "member"},
@@ -340,7 +369,7 @@ TEST_F(HistoryBackupManagerTest, DamagedFileKeepsTheJournalAndIsOnlyReplacedByTh
         PassGameSeconds(2);
         EXPECT_EQ(ReadFile(JournalPath()), bytes) << name << ": that load saves nothing over it";
 
-        EXPECT_TRUE(m->AddHistoryIAP(Unit("new")));
+        EXPECT_EQ(m->AddHistoryIAP(Unit("new")), HistoryBackupManager::AddResult::Saved);
         m->historyIAP.clear();
         m->LoadHistoryIAP();
         EXPECT_EQ(OrderIds(m->historyIAP), (std::vector<std::string>{"in memory", "new"})) << name << ": next change saves";
@@ -363,7 +392,7 @@ TEST_F(HistoryBackupManagerTest, AnEarlierLoadsPendingSaveDoesNotOverwriteAFileF
 
 TEST_F(HistoryBackupManagerTest, AFailedWriteLeavesTheOldJournalAndKeepsTheEntriesForTheNextSave) {
     auto* m = Create();
-    ASSERT_TRUE(m->AddHistoryIAP(Unit("first")));
+    ASSERT_EQ(m->AddHistoryIAP(Unit("first")), HistoryBackupManager::AddResult::Saved);
     const Bytes old = ReadFile(JournalPath());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), std::filesystem::directory_iterator()), 1)
         << "no temporary file left beside the journal";
@@ -378,11 +407,11 @@ TEST_F(HistoryBackupManagerTest, AFailedWriteLeavesTheOldJournalAndKeepsTheEntri
     small.rlim_cur = old.size() + 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     testing_support::LogCapture log;
-    const bool added = m->AddHistoryIAP(big);
+    const auto added = m->AddHistoryIAP(big);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_TRUE(added);
+    EXPECT_EQ(added, HistoryBackupManager::AddResult::InMemoryOnly) << "recorded, but not on disk";
     EXPECT_TRUE(log.Contains("Purchase journal not saved"));
     EXPECT_FALSE(log.Contains(std::string(64, 'x'))) << "the receipt is not logged";
     EXPECT_EQ(ReadFile(JournalPath()), old) << "the old journal is whole";

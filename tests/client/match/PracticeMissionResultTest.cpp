@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,6 @@ namespace {
 
 using testing_support::MatchTest;
 
-constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
 constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
 constexpr const char* kResult = "CanvasResult";
 
@@ -46,7 +46,10 @@ protected:
 
     // ---- Practice ----
     bool PlayPractice(int points) {
-        if (!EnterMenuAsBudi() || !RunUntil([] { return Shown(kCard); }, 200) || !Click(kCard)) return false;
+        // The home row comes shuffled: the jewel catch's card by its game.
+        if (!EnterMenuAsBudi() || !RunUntil([] { return GameCard("game_catch") != nullptr; }, 200) ||
+            !ui::EventSystem::Click(GameCard("game_catch")))
+            return false;
         RunFor(0.2);
         if (!Click(std::string(kPage) + "/BtnPractice") || !RunUntilPlaying()) return false;
         return FinishMatch(points);
@@ -243,7 +246,8 @@ TEST_F(PracticeMissionResultTest, AFinishedTaskIsRecordedClaimedAndGrantedWhenIt
     // The list: t1 cleared, t2 offered next and played.
     const std::string list = At("ContentTaskParent/TaskList/Content/");
     EXPECT_EQ(TextOf(list + "UnitGameTaskCategory/TxtTitle"), "Misi Kategori");
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/2");
+    // Of every game's tasks: two of the jewel catch, three of the minion game.
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/5");
     EXPECT_EQ(Mission()->currentTaskId(), "t2");
     EXPECT_EQ(Mission()->currentGoal().itemID, "score");
     ASSERT_TRUE(Click(At("GameTaskAds/BtnPlay")));
@@ -303,7 +307,7 @@ TEST_F(PracticeMissionResultTest, OnceTheCategoryIsClearedThePlayButtonIsNotUsab
     EXPECT_TRUE(Mission()) << "nothing to play: the screen stays";
     EXPECT_FALSE(Shown(At("ContentTaskParent/TaskList/Content/UnitGameTaskCategory/Clear")))
         << "cleared, but its category reward is not claimed yet";
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/2");
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/5");
 }
 
 TEST_F(PracticeMissionResultTest, TheForcedCampaignGateHoldsThePlayButtonUntilAnAdIsReady) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -12,8 +13,10 @@
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 #include <nlohmann/json.hpp>
@@ -37,9 +40,23 @@ protected:
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
-    // The first tier of the first card's event, opened on its page.
+    // The card of `eventId` on the home row (their order is shuffled); null when not shown.
+    static GeneralGameListDisplayer* EventCard(const std::string& eventId) {
+        for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+            if (card->_eventUnit.eventID == eventId) return card;
+        return nullptr;
+    }
+    // That card, clicked.
+    bool ClickEventCard(const std::string& eventId) {
+        GeneralGameListDisplayer* card = EventCard(eventId);
+        if (!card) return false;
+        const bool clicked = ui::EventSystem::Click(card->gameObject());
+        Step();
+        return clicked;
+    }
+    // The first tier of the demo event "ev1", opened on its page.
     bool OpenFirstTier() {
-        if (!Click(kCard)) return false;
+        if (!ClickEventCard("ev1")) return false;
         RunFor(0.2);
         if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
         RunFor(0.2);
@@ -55,7 +72,8 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    EXPECT_EQ(TextOf(std::string(kCard) + "/TxtGameName"), "Jewel Catch");
+    ASSERT_TRUE(EventCard("ev1") && EventCard("ev1")->txtGameName);
+    EXPECT_EQ(EventCard("ev1")->txtGameName->text, "Jewel Catch");
     // Budi's avatar 2 in frame 1.
     engine::GameObject* icon = Find("CanvasUpDown/Header/ButtonProfile/ProfileIcon");
     ASSERT_TRUE(icon);
@@ -70,7 +88,9 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     ASSERT_TRUE(RunUntil([] { return Manager() != nullptr; }, 600)) << "the token arrived and the game opened";
     const EventPropertyOnScore& record = TemporaryData::eventPropertyOnScore;
     EXPECT_FALSE(record.tokenPlayEvent.empty());
-    EXPECT_EQ(record.eventStructure.eventID, "ev1");
+    // The menu shuffles its events: the first card is one of the jewel-catch events.
+    EXPECT_TRUE(record.eventStructure.eventID == "ev1" || record.eventStructure.eventID == "ev2") << record.eventStructure.eventID;
+    EXPECT_EQ(record.eventStructure.gameID, "game_catch");
     EXPECT_EQ(record.eventProperty.propertyId, "p1");
     EXPECT_EQ(record.ticketCostUsed.currencyType, CURRENCY::TG);
     EXPECT_EQ(record.ticketCostUsed.currencyCost, 1);
@@ -98,7 +118,7 @@ TEST_F(MenuFlowTest, TooFewTicketsOfferTheSlotMachine) {
 TEST_F(MenuFlowTest, APracticeRoundStartsWithoutTicketAndToken) {
     ASSERT_TRUE(EnterMenuAs("AB12CD"));
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    ASSERT_TRUE(Click(kCard));
+    ASSERT_TRUE(ClickEventCard("ev1"));
     RunFor(0.2);
     localBackend()->ClearRequests();
     ASSERT_TRUE(Click(std::string(kPage) + "/BtnPractice"));

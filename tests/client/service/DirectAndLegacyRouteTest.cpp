@@ -26,6 +26,13 @@ TEST(DirectRouteEnvelope, OnlyCode200IsSuccess) {
         {R"({"code":200,"detail":[{"a":1}]})", true, true, 200, "{}"},
         {std::nullopt, false, false, 0, "{}"},
         {"not json", false, false, 0, "{}"},
+        // A code that is not exactly a whole int is no code: it never reads as 200.
+        {R"({"code":4294967496})", false, false, 0, "{}"},
+        {R"({"code":200.9})", false, false, 0, "{}"},
+        {R"({"code":true})", false, false, 0, "{}"},
+        {R"({"code":1e300})", false, false, 0, "{}"},
+        {R"({"code":200.0})", true, true, 200, "{}"},
+        {R"({"code":200,"detail":)" + std::string(600, '[') + std::string(600, ']') + "}", false, false, 0, "{}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.value_or("<none>"));

@@ -22,7 +22,7 @@ protected:
         // The feature buttons sit below the events: scrolled to first.
         Find("CanvasMainMenuEvent/MainScroll")->GetComponent<ui::ScrollRect>()->SetNormalizedPosition({0, 0});
         Step();
-        if (!Click(std::string("CanvasMainMenuEvent/MainScroll/Content/") + button)) return false;
+        if (!Click(std::string("CanvasMainMenuEvent/MainScroll/Content/FeatureButtons/") + button)) return false;
         return RunUntil([scene, curtainUp] {
             return engine::SceneManager::GetActiveScene().name == scene &&
                    (!curtainUp || !GlobalScriptScene::Instance->IsActiveLoadingObject());

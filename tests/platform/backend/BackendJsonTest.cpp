@@ -51,11 +51,13 @@ TEST(BackendJsonTest, KeyOrderAndDatesSurviveARoundTrip) {
     EXPECT_FALSE((*back.userInventory)[0].purchaseDate);
 }
 
+// A reply text that must fail, and what its error names.
+struct Case {
+    const char* text;
+    const char* fragment;
+};
+
 TEST(BackendJsonTest, WrongTypesFailNamingTheRecordAndKey) {
-    struct Case {
-        const char* text;
-        const char* fragment;
-    };
     for (const Case& c : {Case{R"({"catalog":[{"itemId":7}]})", "CatalogItem.itemId"},
                           Case{R"({"time":"yesterday"})", "GetTimeResult.time"},
                           Case{R"({"catalog":{"a":1}})", "catalog"}}) {
@@ -69,6 +71,26 @@ TEST(BackendJsonTest, WrongTypesFailNamingTheRecordAndKey) {
         EXPECT_FALSE(ok);
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+}
+
+TEST(BackendJsonTest, AmountsAndCountsThatDoNotFitFailTheReply) {
+    for (const Case& c : {Case{R"({"virtualCurrency":{"TS":4294967496}})", "[TS]"},
+                          Case{R"({"virtualCurrency":{"TS":10.5}})", "[TS]"},
+                          Case{R"({"virtualCurrency":{"TS":true}})", "[TS]"},
+                          Case{R"({"inventory":[{"itemId":"a","remainingUses":1e300}]})", "ItemInstance.remainingUses"},
+                          Case{R"({"inventory":[{"itemId":"a","unitPrice":-2147483649}]})", "ItemInstance.unitPrice"}}) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        GetUserInventoryResult inventory;
+        inventory.virtualCurrency.Set("MC", 5);
+        EXPECT_FALSE(jsonrecord::ParseRecord(c.text, inventory, &error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+        EXPECT_EQ(*inventory.virtualCurrency.Find("MC"), 5) << "the reply is not taken in part";
+    }
+    GetUserInventoryResult inventory;
+    ASSERT_TRUE(jsonrecord::ParseRecord(R"({"virtualCurrency":{"TS":150.0},"inventory":[{"remainingUses":3}]})", inventory));
+    EXPECT_EQ(*inventory.virtualCurrency.Find("TS"), 150);
+    EXPECT_EQ(inventory.inventory.at(0).remainingUses, 3);
 }
 
 TEST(BackendJsonTest, RevisionSelectionReadsOnlyKnownNames) {

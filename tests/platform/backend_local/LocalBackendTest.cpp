@@ -1,14 +1,20 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <variant>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "platform/backend/local/LocalPlayerStore.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "tests/support/EngineTest.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace {
 
@@ -94,7 +100,7 @@ TEST_F(LocalBackendTest, DemoPlayerSignsInWithEverythingTheClientReads) {
     EXPECT_EQ(*info.userVirtualCurrency->Find("AB"), -2);
     EXPECT_EQ(*info.userVirtualCurrency->Find("MC"), 250);
     EXPECT_EQ(info.userVirtualCurrencyRechargeTimes->Find("AL")->rechargeMax, 5);
-    EXPECT_EQ(info.userInventory->size(), 5u);
+    EXPECT_EQ(info.userInventory->size(), 11u);
     for (const auto& item : *info.userInventory) EXPECT_FALSE(item.itemInstanceId.empty());
     EXPECT_TRUE(info.userData->ContainsKey("newbieQuest"));
     EXPECT_TRUE(info.userReadOnlyData->ContainsKey("playerDataTier"));
@@ -233,6 +239,66 @@ TEST_F(LocalBackendTest, PurchasePersistsAcrossARestart) {
     auto next = Buy(*reopened, "voucher_pulsa_10k", 100);
     ASSERT_TRUE(std::holds_alternative<PurchaseItemResult>(next));
     EXPECT_NE(std::get<PurchaseItemResult>(next).items[0].itemInstanceId, instanceId);
+}
+
+TEST_F(LocalBackendTest, ADamagedInstanceCounterCountsOnFromTheInventory) {
+    std::string highest;
+    {
+        auto backend = OpenOnDisk();
+        ASSERT_TRUE(std::holds_alternative<LoginResult>(SignIn(*backend, "AB12CD")));
+        for (const auto& item : Inventory(*backend).inventory) highest = std::max(highest, item.itemInstanceId);
+        auto bought = Buy(*backend, "voucher_pulsa_10k", 100);
+        ASSERT_TRUE(std::holds_alternative<PurchaseItemResult>(bought));
+        highest = std::max(highest, std::get<PurchaseItemResult>(bought).items[0].itemInstanceId);
+    }
+    const std::string database = (dataDir_ / "local-backend.sqlite").string();
+    for (const char* damaged : {"", "oops", "12x", "-5", "0", "99999999999999999999999999"}) {
+        SCOPED_TRACE(std::string("counter \"") + damaged + "\"");
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, "UPDATE meta SET value=? WHERE key='nextInstance'", -1, &s, nullptr);
+            sqlite3_bind_text(s, 1, damaged, -1, SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+            sqlite3_finalize(s);
+            EXPECT_EQ(sqlite3_changes(db), 1);
+            sqlite3_close(db);
+        }
+        testing_support::LogCapture log;
+        LocalPlayerStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(database, &error)) << error;
+        EXPECT_TRUE(log.Contains("instance counter"));
+        EXPECT_EQ(store.NewInstanceId(), fmt::format("{:016X}", std::stoull(highest, nullptr, 16) + 1))
+            << "the highest id in the inventory plus one";
+    }
+    // A sound counter is taken as stored.
+    auto backend = OpenOnDisk();
+    ASSERT_TRUE(std::holds_alternative<LoginResult>(SignIn(*backend, "AB12CD")));
+    testing_support::LogCapture log;
+    auto bought = Buy(*backend, "voucher_pulsa_10k", 100);
+    ASSERT_TRUE(std::holds_alternative<PurchaseItemResult>(bought));
+    EXPECT_GT(std::get<PurchaseItemResult>(bought).items[0].itemInstanceId, highest);
+    EXPECT_FALSE(log.Contains("instance counter"));
+}
+
+TEST_F(LocalBackendTest, AWriterElsewhereMakesTheBackendWaitNotFail) {
+    auto backend = OpenOnDisk();
+    ASSERT_TRUE(std::holds_alternative<LoginResult>(SignIn(*backend, "AB12CD")));
+    // Another connection holds the write lock for a moment while the purchase is saved.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir_ / "local-backend.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    auto bought = Buy(*backend, "voucher_pulsa_10k", 100);
+    release.join();
+    sqlite3_close(other);
+    EXPECT_TRUE(std::holds_alternative<PurchaseItemResult>(bought))
+        << std::get<BackendError>(bought).errorMessage;
 }
 
 TEST_F(LocalBackendTest, RefusedAndScriptedPurchasesChangeNothing) {
@@ -444,9 +510,14 @@ TEST_F(LocalBackendTest, MalformedContentFileIsNamedInTheError) {
     const fs::path source = fs::path(std::getenv("ZELTO_CONTENT_DIR") ? std::getenv("ZELTO_CONTENT_DIR") : ZELTO_TEST_CONTENT_DIR) / "backend";
     for (const char* file : {"title-data.json", "catalogs.json", "players.json"}) fs::copy_file(source / file, content / "backend" / file);
     struct Case { const char* file; const char* text; const char* expected; };
+    // Nested deep enough to exhaust the stack of a recursive reader: refused as malformed.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::string deepText = R"({"tierData": ")" + std::string(600, '[') + std::string(600, ']') + "\"}";
     for (const auto& c : {Case{"catalogs.json", "{\"catalogs\": [1,", "catalogs.json"},
                           Case{"title-data.json", R"({"tierData": {"a":1}})", "tierData"},
-                          Case{"title-data.json", R"({"tierData": "{not json"})", "title-data.json"}}) {
+                          Case{"title-data.json", R"({"tierData": "{not json"})", "title-data.json"},
+                          Case{"players.json", deep.c_str(), "nested deeper than 512"},
+                          Case{"title-data.json", deepText.c_str(), "tierData"}}) {
         const fs::path target = content / "backend" / c.file;
         const fs::path saved = target.string() + ".good";
         fs::copy_file(target, saved, fs::copy_options::overwrite_existing);

@@ -79,7 +79,8 @@ protected:
         return data;
     }
     int Coins() {
-        const int* coins = Inventory().virtualCurrency.Find("MC");
+        const auto inventory = Inventory();  // kept: Find points into it
+        const int* coins = inventory.virtualCurrency.Find("MC");
         return coins ? *coins : 0;
     }
 

@@ -57,6 +57,8 @@ TEST_F(RealtimeDatabaseTest, ListenersHearTheValueThenEveryRelatedWrite) {
     EXPECT_EQ(heard[1], std::optional<std::string>(R"({"P1":{"score":10}})"));
 
     EXPECT_FALSE(db.SetRawJsonValue("matchResult", "{not json"));
+    EXPECT_FALSE(db.SetRawJsonValue("matchResult", std::string(50000, '[') + std::string(50000, ']')))
+        << "nesting that would exhaust the stack is refused as malformed text is";
     EXPECT_TRUE(db.SetRawJsonValue("matchResult", R"({"L1":{"done":true}})"));
     Frames(1);
     ASSERT_EQ(heard.size(), 3u);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/engine/Application.hpp"
@@ -105,4 +106,76 @@ TEST(DataFiles, FailedRenameRemovesTheTemporaryFile) {
     EXPECT_TRUE(std::filesystem::is_directory(target + "/inside"));
     EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"profil.jpg"});
     EXPECT_FALSE(DataFiles::WriteAtomic(dir / "missing/profil.jpg", Bytes("jpeg"), &error));
+}
+
+TEST(DataFiles, TemporariesOfASaveCutShortAreRemovedAndNothingElse) {
+    TempDir dir;
+    const std::string journal = dir / "Log_IAP.xbn";
+    ASSERT_TRUE(DataFiles::WriteAtomic(journal, Bytes("old journal")));
+    // A save killed half-way, as a crash or a full disk with the default signal would.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        DataFiles::WriteAtomic(journal, std::vector<uint8_t>(64 * 1024, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was cut short";
+    ASSERT_EQ(Listing(dir.Path()).size(), 2u) << "its temporary file is left behind";
+    storage_test::WriteText(dir / ".settings", "a hidden file of ours");
+    storage_test::WriteText(dir / "photo.tmp-abcdef", "not a temporary name");
+
+    EXPECT_EQ(DataFiles::RemoveStaleTemporaries(dir.Path()), 1);
+    EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{".settings", "Log_IAP.xbn", "photo.tmp-abcdef"}));
+    EXPECT_EQ(ReadText(journal), "old journal");
+    EXPECT_EQ(DataFiles::RemoveStaleTemporaries(dir / "missing"), 0);
+}
+
+TEST(DataFiles, PrivateFilesAreCreatedAndTightenedForTheOwnerOnly) {
+    TempDir dir;
+    const std::string fresh = dir / "settings.db";
+    DataFiles::MakePrivateFile(fresh);
+    struct stat st {};
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_size, 0);
+
+    const std::string loose = dir / "local-backend.sqlite";
+    storage_test::WriteText(loose, "kept");
+    ::chmod(loose.c_str(), 0664);
+    DataFiles::MakePrivateFile(loose);
+    ASSERT_EQ(::stat(loose.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadText(loose), "kept");
+}
+
+TEST(DataFiles, TheDataFolderIsCreatedPrivateAndNeverShared) {
+    TempDir dir;
+    engine::Application::SetPersistentDataPath(dir / "a/b");
+    EXPECT_EQ(engine::Application::persistentDataPath(), dir / "a/b");
+    struct stat st {};
+    for (const std::string& folder : {dir / "a", dir / "a/b"}) {
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+
+    // With no home to put it in: a folder of this process, not one all users share.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string xdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(engine::Application::DefaultPersistentDataPath(), "");
+    engine::Application::SetPersistentDataPath({});
+    const std::string path = engine::Application::persistentDataPath();
+    if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
+    if (!xdg.empty()) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    engine::Application::SetPersistentDataPath({});
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(path, (std::filesystem::temp_directory_path() / "zelto").string());
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    std::filesystem::remove_all(path);
 }

@@ -172,9 +172,43 @@ TEST(ProtectedKeyStore, UnusableFolderFallsBackToMemory) {
     ProtectedKeyStore store(notAFolder);
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_TRUE(log.Contains("ProtectedKeyStore: cannot open"));
-    EXPECT_TRUE(store.Write("P_secretIDLogin", kSecret));
+    // Kept for this run, but not saved: the caller is told so.
+    EXPECT_FALSE(store.Write("P_secretIDLogin", kSecret));
     EXPECT_EQ(store.Read("P_secretIDLogin"), kSecret);
+    EXPECT_FALSE(store.Delete("P_secretIDLogin"));
     EXPECT_EQ(ReadText(notAFolder), "x");
+
+    // The deliberate in-memory store is not a failure.
+    store.OpenInMemory();
+    EXPECT_TRUE(store.Write("P_secretIDLogin", kSecret));
+    EXPECT_TRUE(store.Delete("P_secretIDLogin"));
+}
+
+TEST(ProtectedKeyStore, AKeyFileOfTheWrongSizeIsADamagedStoreReplacedOnDisk) {
+    for (const size_t size : {size_t{0}, size_t{31}, size_t{33}, size_t{4096}}) {
+        SCOPED_TRACE(size);
+        TempDir dir;
+        {
+            ProtectedKeyStore store(dir.Path());
+            ASSERT_TRUE(store.Write("P_secretIDLogin", kSecret));
+        }
+        const std::string oldEntries = ReadText(EntriesFile(dir));
+        WriteText(KeyFile(dir), std::string(size, '\x11'));
+
+        testing_support::LogCapture log;
+        {
+            ProtectedKeyStore store(dir.Path());
+            EXPECT_TRUE(log.Contains("ProtectedKeyStore: the key file has the wrong size"));
+            EXPECT_TRUE(store.IsPersistent()) << "a fresh store on disk, not memory for good";
+            EXPECT_FALSE(store.Read("P_secretIDLogin").has_value());
+            EXPECT_TRUE(store.Write("P_secretIDLogin", "baru"));
+        }
+        EXPECT_EQ(ReadText(KeyFile(dir) + ".damaged"), std::string(size, '\x11'));
+        EXPECT_EQ(ReadText(EntriesFile(dir) + ".damaged"), oldEntries);
+        EXPECT_EQ(ModeOf(KeyFile(dir)), 0600u);
+        ProtectedKeyStore reopened(dir.Path());
+        EXPECT_EQ(reopened.Read("P_secretIDLogin"), "baru") << "later runs use the fresh store";
+    }
 }
 
 TEST(ProtectedKeyStore, DeviceStoreInMemoryIsFreshEachTime) {

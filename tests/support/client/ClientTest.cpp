@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "platform/content/AssetBundleLoader.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Input.hpp"
@@ -20,7 +21,14 @@
 
 namespace testing_support {
 
-ClientTest::ClientTest() { ResetForTests(); }
+ClientTest::ClientTest() {
+    ResetForTests();
+    // The device's player ticked the announcement board away (never a whole day
+    // ago), so the board does not cover the menu; its own tests delete both keys.
+    auto& settings = storage::SettingsStore::Device();
+    settings.SetInt("P_notifStarter", 1);
+    settings.SetString("P_timeStarter", "12/31/9999 23:59:59");
+}
 
 ClientTest::~ClientTest() {
     local_.reset();
@@ -119,6 +127,12 @@ std::string ClientTest::PopUpText() {
 }
 
 engine::GameObject* ClientTest::Find(std::string_view path) { return ui::EventSystem::FindByPath(path); }
+
+engine::GameObject* ClientTest::GameCard(std::string_view gameId) {
+    for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+        if (card->_eventUnit.gameID == gameId && card->gameObject()->activeInHierarchy()) return card->gameObject();
+    return nullptr;
+}
 
 bool ClientTest::Click(std::string_view path) {
     const bool clicked = ui::EventSystem::ClickPath(path);

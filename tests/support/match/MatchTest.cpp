@@ -8,6 +8,7 @@
 #include "client/match/GameScoreManagerPVP.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/match/MatchResultManager.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/models/AddressLocationGame.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -16,6 +17,7 @@
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/ui/EventSystem.hpp"
 
 namespace testing_support {
 
@@ -58,6 +60,27 @@ bool MatchTest::EnterMatch(MODE_EVENT mode, const std::string& propertyType, boo
     Global()->OpenLoadingScreen(scene, true);
     // Any game's manager: the mini-game tests enter their own scenes.
     return RunUntil([] { return engine::GameObject::FindObjectOfType<GameManagerPVP>() != nullptr; }, 500);
+}
+
+bool MatchTest::PayFirstTierFromMenu(const std::string& gameId) {
+    constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
+    const auto shown = [](const std::string& path) {
+        engine::GameObject* go = Find(path);
+        return go && go->activeInHierarchy();
+    };
+    GeneralGameListDisplayer* card = nullptr;
+    const auto findCard = [&] {
+        for (GeneralGameListDisplayer* each : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+            if (each->_eventUnit.gameID == gameId && each->gameObject()->activeInHierarchy()) card = each;
+        return card != nullptr;
+    };
+    if (!RunUntil(findCard, 200) || !ui::EventSystem::Click(card->gameObject())) return false;
+    RunFor(0.2);
+    if (!Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
+    RunFor(0.2);
+    if (shown("CanvasDetailTurnament") && !Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
+    Step();
+    return Click(std::string(kPage) + "/PopupProperty/Panel/BtnGoldenTicket");
 }
 
 bool MatchTest::RunUntilPlaying(int maxFrames) {

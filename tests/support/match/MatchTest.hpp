@@ -38,6 +38,10 @@ protected:
     /// opens the loading screen towards `scene`; true once the manager exists.
     bool EnterMatch(MODE_EVENT mode, const std::string& propertyType = "DUEL", bool portrait = true,
                     const std::string& scene = kTestGameScene);
+    /// On the menu's home row (signed in): the card of an event of `gameId`
+    /// (the row's order is shuffled), its first tier, the rules' detail closed
+    /// when it opens by itself, and the golden-ticket payment; true once paid.
+    bool PayFirstTierFromMenu(const std::string& gameId);
     /// Until the manager's state is ON_GAME.
     bool RunUntilPlaying(int maxFrames = 1000);
     /// Until a result screen has shown its score (a stand-in's record, or a
@@ -48,6 +52,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 5000) {
         return ClientTest::RunUntil(done, maxFrames, kFrame);
     }
+
 
     static TestGameManager* Manager() { return TestGameManager::Instance.Get(); }
     static GameScoreManagerPVP* Score();

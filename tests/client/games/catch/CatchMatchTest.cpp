@@ -47,16 +47,7 @@ bool CatchMatchTest::EnterCatch(MODE_EVENT mode) {
 }
 
 bool CatchMatchTest::PayDemoTierFromMenu() {
-    const std::string card = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
-    const std::string page = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
-    if (!(Boot() && SignIn("AB12CD") && EnterMenu())) return false;
-    if (!RunUntil([&] { return Shown(card); }, 200) || !Click(card)) return false;
-    RunFor(0.2);
-    if (!Click(page + "/PropertyList/Content/UnitProperty0/BtnPlay")) return false;
-    RunFor(0.2);
-    if (Shown("CanvasDetailTurnament") && !Click("CanvasDetailTurnament/Panel/BtnClose")) return false;
-    Step();
-    return Click(page + "/PopupProperty/Panel/BtnGoldenTicket");
+    return Boot() && SignIn("AB12CD") && EnterMenu() && PayFirstTierFromMenu(kGameId);
 }
 
 bool CatchMatchTest::Shown(const std::string& path) {

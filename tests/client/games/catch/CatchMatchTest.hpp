@@ -27,8 +27,8 @@ protected:
     /// Enters the jewel-catch scene (practice unless told); true once it plays.
     bool EnterCatch(MODE_EVENT mode = MODE_EVENT::practice);
     /// The player's road on the local backend: boot, sign in as the demo
-    /// player, open the demo event from the menu and pay its first tier with a
-    /// golden ticket; true once the ticket was tapped.
+    /// player, open a jewel-catch event from the menu and pay its first tier
+    /// with a golden ticket; true once the ticket was tapped.
     bool PayDemoTierFromMenu();
     /// The object at `path` exists and is active in the hierarchy.
     static bool Shown(const std::string& path);

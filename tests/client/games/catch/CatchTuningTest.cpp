@@ -14,6 +14,7 @@
 #include "client/models/DataCenter.hpp"
 #include "tests/client/games/catch/CatchMatchTest.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/match/RefusedTunings.hpp"
 
 namespace testing_support {
 namespace {
@@ -41,16 +42,7 @@ TEST(CatchTuningContent, TheDemoTitleAndTheDefaultHoldSixLevelsAndOneEntryPerNor
 
 // Each refused record: logged as an error, and the match runs on the shipped default.
 TEST_F(CatchTuning, AMissingOrBrokenRecordIsRefusedAndTheDefaultServes) {
-    struct Case {
-        const char* name;
-        Json record;  // null: the member is left out
-    };
-    Json unconvertible = DefaultTuning();
-    unconvertible["scoreDecrease"] = "banyak";
-    Json noLevels = DefaultTuning();
-    noLevels["difficultLevelParam"] = Json::array();
-    for (const Case& c : {Case{"absent", nullptr}, Case{"unconvertible", unconvertible}, Case{"no levels", noLevels},
-                          Case{"not an object", Json::array({1, 2})}}) {
+    for (const RefusedTuning& c : RefusedTunings(DefaultTuning(), "scoreDecrease")) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         Install(c.record);
