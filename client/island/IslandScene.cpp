@@ -5,6 +5,7 @@
 #include "client/island/IslandAssetData.hpp"
 #include "client/island/IslandButtonScript.hpp"
 #include "client/island/IslandManager.hpp"
+#include "client/island/RaidAttackAnimation.hpp"
 #include "client/island/Raid_Init.hpp"
 #include "client/island/TutorialCanvas.hpp"
 #include "client/models/IslandBuildings.hpp"
@@ -17,6 +18,7 @@
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Prefab.hpp"
+#include "platform/render/Animator.hpp"
 #include "platform/render/SpriteRendererDef.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -209,6 +211,33 @@ void BuildIslandScene() {
     (void)storage;
 }
 
+// The ship below the enemy island, its cannonball, the burst and the shield's
+// glow; shown from the first scout.
+render::Animator* BuildAttackAnimation(Transform* world, const Raid_Init& raid) {
+    constexpr engine::Vector3 kShip{0, -4.2f, 0};
+    GameObject* attack = GameObject::Create("AttackAnimation", world, false);
+    auto* animator = attack->AddComponent<render::Animator>();
+    animator->SetController(RaidAttackAnimation::Controller());
+    auto* shot = attack->AddComponent<RaidAttackAnimation>();
+    shot->animator = animator;
+    shot->shipPosition = kShip;
+    shot->shieldPosition = {0, -2.9f, 0};
+    const auto sprite = [attack](const char* name, const char* picture, engine::Vector2 size, int order, bool active) {
+        GameObject* object = GameObject::Create(name, attack->transform(), active);
+        render::AddSpriteRenderer(object, {.sprite = picture, .size = size, .sortingLayerName = "foreground", .sortingOrder = order});
+        return object;
+    };
+    sprite("Ship", "raid_ship", {2.2f, 1.4f}, 56, true)->transform()->localPosition = kShip;
+    shot->cannonBall = sprite("CannonBall", "raid_cannonball", {0.4f, 0.4f}, 58, false)->transform();
+    shot->explosion = sprite("Explosion", "raid_explosion", {1.6f, 1.6f}, 59, false);
+    GameObject* glow = sprite("ShieldGlow", "raid_shield", {6.4f, 6.4f}, 57, false);
+    glow->transform()->localPosition = {0, 0.2f, 0};
+    shot->shieldGlow = glow;
+    for (int b = 0; b < 5; ++b)
+        if (raid.building[b]) shot->buildings[b] = raid.building[b]->transform();
+    return animator;
+}
+
 GameObject* BuildRaidCanvas(Transform* parent) {
     GameObject* rootObject = GameObject::Create("CanvasRaidIsland", parent);
     auto* raid = rootObject->AddComponent<Raid_Init>();
@@ -225,6 +254,7 @@ GameObject* BuildRaidCanvas(Transform* parent) {
         raid->building[b] = render::AddSpriteRenderer(building, {.size = {1.4f, 1.4f}, .sortingLayerName = "foreground", .sortingOrder = 51});
         raid->fireAnims[b] = Fire(building->transform());
     }
+    raid->attackAnimation = BuildAttackAnimation(world->transform(), *raid);
     ui::Canvas* canvas = ui::CreateCanvas("CanvasRaid", rootObject->transform(), {.sortingOrder = 30});
     Transform* root = canvas->transform();
     GameObject* top = ui::CreateImage("Top", root, {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
@@ -239,7 +269,7 @@ GameObject* BuildRaidCanvas(Transform* parent) {
         ui::Button* target = ui::CreateButton("Target" + std::to_string(b + 1), root,
                                               {.anchoredPosition = {kBuildingPlaces[b].x * 100, kBuildingPlaces[b].y * 100}, .sizeDelta = {140, 140}},
                                               {.color = Color{1, 1, 1, 0.01f}});
-        const std::string anim = "CanonAtk" + std::to_string(b + 1);
+        const std::string anim = RaidAttackAnimation::ShotState(b);
         menu::Bind(target->onClick, raid, [b, anim](Raid_Init* r) { r->ShipAttack(b, anim); });
     }
     raid->panelTimer = ui::CreateUIObject("PanelTimer", root, {.anchoredPosition = {0, -380}, .sizeDelta = {300, 80}});

@@ -301,6 +301,7 @@ void SlotMachineManager::PayOutcome(const ItemSlotStructure& prize) {
     AnalyticEventModel::SendResourceChangeData(ANAL_RESOURCE_CHANGE::ResourceGain, prize.itemId, prize.amount, "Slot_Roll");
     if (ui) ui->RefreshAfterPrize(kind);
     if (!pool) return;
+    pool->SpawnObjectPool(prize.indexEffect);
     switch (kind) {
     case SlotPrizeKind::Golden: PlaySfx1(prize.isJackpot ? pool->clipRewardJackpot : pool->clipRewardTG); break;
     case SlotPrizeKind::Silver:

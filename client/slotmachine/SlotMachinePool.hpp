@@ -1,7 +1,8 @@
 #pragma once
 // The slot scene's holder of what the roll and its payout share: the sound
-// clips, the prize-line icons, the silver-ticket recharge timer and the
-// treasure panel (made from its template on first use, under the pool).
+// clips, the prize-line icons, the silver-ticket recharge timer, the treasure
+// panel (made from its template on first use, under the pool) and the prize
+// effects, one GamePoolUnit pool per effect template (pool id = its index).
 #include <string>
 #include <vector>
 
@@ -22,15 +23,25 @@ public:
     /// Sprite names of the prize line, by an outcome's indexSpriteIcon.
     std::vector<std::string> iconReward;
     engine::Prefab prefabTreasurePanel;
+    /// The prize effects, by an outcome's indexEffect; each instance carries a GamePoolUnit.
+    std::vector<engine::Prefab> prefabEffects;
     audio::AudioClipPtr clipStopSpin, clipRewardTG, clipRewardTS, clipRewardBrick, clipRewardShield, clipRewardCannon,
         clipRewardJackpot, clipRewardTreasure, clipOnSpin, clipBGM;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    /// Shows an effect of pool `id` at (0, 0), one more instance when none is
+    /// free; an id without a template is skipped.
+    void SpawnObjectPool(int id);
 
     /// The treasure panel, made on the first call.
     SlotMachineTreasureDisplayer* TreasurePanel();
 
 private:
+    /// A new instance of effect template `id`, hidden and queued in its pool.
+    void AddToPool(int id);
+
     engine::Handle<SlotMachineTreasureDisplayer> _treasurePanel;
 };

@@ -14,6 +14,7 @@
 #include "client/slotmachine/SlotMachineRechargeTimer.hpp"
 #include "client/slotmachine/SlotMachineTreasureDisplayer.hpp"
 #include "client/slotmachine/SlotMachineUI.hpp"
+#include "client/slotmachine/SlotPrizeEffects.hpp"
 #include "client/slotmachine/SlotRowItem.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
@@ -151,6 +152,8 @@ void BuildSlotMachineScene() {
     pool->iconReward = {"icon_ticket_golden", "icon_ticket_silver", "icon_island_brick", "icon_island_shield",
                         "icon_island_cannon"};
     pool->prefabTreasurePanel = TreasurePanelTemplate();
+    pool->prefabEffects = SlotPrizeEffectTemplates();
+    BuildSlotPrizeEffectTargets(nullptr);
     pool->clipStopSpin = audio::AudioClip::Create("sfx_slotStop", 0.3f);
     pool->clipRewardTG = audio::AudioClip::Create("sfx_slotRewardTG", 1.0f);
     pool->clipRewardTS = audio::AudioClip::Create("sfx_slotRewardTS", 1.0f);

@@ -46,6 +46,8 @@ void SlotMachineTreasureDisplayer::Update() {
 void SlotMachineTreasureDisplayer::BtnAction_Claim() {
     if (!_allowClaim) return;
     if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->PlayDefaultClickButton();
+    if (SlotMachinePool* pool = SlotMachinePool::Instance.Get())
+        for (const SlotMultipleRewardID& entry : _rewardContent) pool->SpawnObjectPool(entry.indexEffect);
     _allowClaim = false;
     CancelInvoke(kClaim);
     gameObject()->SetActive(false);
