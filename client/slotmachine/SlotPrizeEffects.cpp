@@ -37,9 +37,7 @@ const PrizeEffect kEffects[] = {
 };
 
 GameObject* Build(const PrizeEffect& effect, engine::Transform* parent) {
-    GameObject* root = GameObject::Create(effect.name, parent, false);
-    auto* unit = root->AddComponent<GamePoolUnit>();
-    unit->duration = kShownSeconds;
+    GameObject* root = GamePoolUnit::Create(effect.name, parent, kShownSeconds)->gameObject();
     auto* popup = root->AddComponent<ItemParticlePopup>();
     popup->amount = effect.amount;
     popup->objEffectName = effect.target;
