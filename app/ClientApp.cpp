@@ -39,6 +39,8 @@
 #include "client/games/blockpuzzle/BlockPuzzleGame.hpp"
 #include "client/games/boxjump/BoxJumpGame.hpp"
 #include "client/games/catch/CatchGame.hpp"
+#include "client/island/IslandScene.hpp"
+#include "client/slotmachine/SlotMachineScene.hpp"
 #include "client/games/chicken/ChickenGame.hpp"
 #include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
@@ -241,6 +243,8 @@ void StartGame() {
     RegisterAdsAgreementTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
+    RegisterIsland();
+    RegisterSlotMachine();
     RegisterBlockPuzzleGame();
     RegisterChickenGame();
     RegisterFlyingBirdGame();
@@ -341,6 +345,7 @@ void ResetForTests() {
     ResetRunStateForTests();
     ResetMatchStateForTests();
     ResetCatchGameForTests();
+    ResetSlotMachineForTests();
     ResetBlockPuzzleGameForTests();
     ResetChickenGameForTests();
     ResetFlyingBirdGameForTests();

@@ -10,6 +10,8 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterSignInFunctions(backend);
     RegisterMatchFunctions(backend);
     RegisterMissionFunctions(backend);
+    RegisterSlotMachineFunctions(backend);
+    RegisterIslandFunctions(backend);
     RegisterPrizeFunctions(backend);
 }
 

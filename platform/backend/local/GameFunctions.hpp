@@ -18,6 +18,11 @@ void RegisterMatchFunctions(LocalBackend& backend);
 /// bonus; "ClaimNewbieQuest"; "UpgradeTier"; and the sponsor campaign's
 /// legacy script (a parameter with "rewardedCampaignId"). Each grants once.
 void RegisterMissionFunctions(LocalBackend& backend);
+/// "RollSlotMachine" and "GrantAdsRewardSlotMachine".
+void RegisterSlotMachineFunctions(LocalBackend& backend);
+/// "GetIslandData", "UpgradeBuilding", "FixBuilding", "RedeemStorage",
+/// "UpgradeIsland", "ScoutEnemy" and "RaidStorage".
+void RegisterIslandFunctions(LocalBackend& backend);
 
 /// "UnlockingTicketContainer": a cashback container's tickets, once;
 /// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player;

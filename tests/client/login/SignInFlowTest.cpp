@@ -72,7 +72,7 @@ TEST_F(SignInFlowTest, TheAccountIdRouteSignsBudiInAndFillsTheStores) {
     ASSERT_TRUE(DataCenter::gameTask);
     ASSERT_EQ(DataCenter::gameTask->size(), 3u);
     EXPECT_EQ(DataCenter::gameTask->front().gameTaskId, "game_catch");
-    EXPECT_EQ(DataCenter::islandData.islandMetadata.size(), 1u);
+    EXPECT_EQ(DataCenter::islandData.islandMetadata.size(), 4u);
     EXPECT_EQ(DataCenter::lotteryServerKey.Units().size(), 2u) << "the running draw and the next";
     EXPECT_EQ(DataCenter::newBrandPlacements.brandLength, 3) << "the secondary brands were shuffled";
 

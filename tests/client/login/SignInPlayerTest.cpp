@@ -147,7 +147,8 @@ TEST_F(SignInPlayerTest, EveryDemoPlayerReadsIntoItsRecords) {
     const auto all = LoginSceneManager::CombinedInfoParams();
     const std::set<std::string> known{"newbieQuest",    "phoneData",    "punishmentData", "onBoarding",
                                       "rewardedCampaign", "gameTaskData", "dailyReward",    "userShop",
-                                      "playerDataTier", "doneRebalance", "lotteryData",    "rouletteData"};
+                                      "playerDataTier", "doneRebalance", "lotteryData",    "rouletteData",
+                                      "islandState",    "raidTarget"};
     ASSERT_GE(local->Content().demoPlayers.size(), 6u);
     for (const auto& demo : local->Content().demoPlayers) {
         SCOPED_TRACE(demo.playFabId);
