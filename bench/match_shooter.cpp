@@ -56,6 +56,9 @@ public:
         Json& t = entry["shootGameAttribut"];
         t["enemyMelee"]["spawnProbabilty"] = 100;
         t["enemyRange"]["spawnProbabilty"] = 100;
+        // Sturdy walkers, so that they stay at their limits on their paths.
+        t["enemyMelee"]["health"] = 400;
+        t["enemyRange"]["health"] = 400;
         t["enemyMissile"]["spawnProbabilty"] = 100;
         t["enemyChest"]["spawnProbabilty"] = 100;
         t["obstacleAttribut"]["tntSpawnProb"] = 100;

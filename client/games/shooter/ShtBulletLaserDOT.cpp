@@ -12,7 +12,11 @@ constexpr const char* kMtdReset = "ResetHit";
 
 void ShtBulletLaserDOT::Awake() {
     if (!bulletParent) bulletParent = transform();
-    DefineInvokable(kMtdReset, [this] { _onHit = false; });
+    InitialBeam();
+}
+
+void ShtBulletLaserDOT::InitialBeam() {
+    if (FindInvokable(kMtdReset) < 0) DefineInvokable(kMtdReset, [this] { _onHit = false; });
 }
 
 engine::GameObject* ShtBulletLaserDOT::Root() const { return bulletParent ? bulletParent->gameObject() : gameObject(); }

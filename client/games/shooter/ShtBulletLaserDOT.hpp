@@ -14,6 +14,9 @@ public:
     engine::Handle<engine::Transform> bulletParent;
 
     void Awake() override;
+    /// Its delayed call defined; the boss calls it when the scene starts,
+    /// since the beam wakes only when first shown, in the middle of play.
+    void InitialBeam();
     void OnTriggerStay2D(physics::Collider2D* other) override;
 
     /// The aimed shot: the root at `position`, turned along `direction`, shown.

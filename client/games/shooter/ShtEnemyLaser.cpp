@@ -43,11 +43,15 @@ void ShtEnemyLaser::Awake() {
                     _meteors.emplace_back(meteor);
                 }
     if (rotateLaser) {
+        rotateLaser->InitialBeam();
         rotateLaser->bulletParent = rotateLaser->transform();
         rotateLaser->SetTurnSpeed(boss.rotateSpeed);
     }
-    for (auto& beam : basicLaser)
-        if (beam && beam->bulletParent && game->bulletTransform) beam->bulletParent->SetParent(game->bulletTransform.Get());
+    for (auto& beam : basicLaser) {
+        if (!beam) continue;
+        beam->InitialBeam();
+        if (beam->bulletParent && game->bulletTransform) beam->bulletParent->SetParent(game->bulletTransform.Get());
+    }
 }
 
 void ShtEnemyLaser::SpawnUnit(engine::Vector2 point, bool isSetPos) {
