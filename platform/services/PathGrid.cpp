@@ -142,9 +142,7 @@ bool PathGrid::FindPath(engine::Vector2 from, engine::Vector2 to, Path& out) {
     open_.clear();
     // A min-heap on (f, h, cell): equal inputs expand cells in the same order.
     const auto later = [](const OpenEntry& a, const OpenEntry& b) {
-        if (a.f != b.f) return a.f > b.f;
-        if (a.h != b.h) return a.h > b.h;
-        return a.cell > b.cell;
+        return a.key != b.key ? a.key > b.key : a.cell > b.cell;
     };
     const int goalX = goal % width_;
     const int goalY = goal / width_;
@@ -156,15 +154,15 @@ bool PathGrid::FindPath(engine::Vector2 from, engine::Vector2 to, Path& out) {
     const uint8_t* moves = moves_.data();
     const uint32_t stamp = search_;
     const std::array<int, 8> offset{1, -1, width_, -width_, width_ + 1, width_ - 1, -width_ + 1, -width_ - 1};
-    const auto push = [&](int cell, int32_t g, int from) {
+    const auto push = [&](int cell, int x, int y, int32_t g, int from) {
         seen[cell] = stamp;
         cost[cell] = g;
         parent[cell] = from;
-        const int32_t h = Octile(cell % width_, cell / width_, goalX, goalY);
-        open_.push_back({g + h, h, cell});
+        const int32_t h = Octile(x, y, goalX, goalY);
+        open_.push_back({(static_cast<uint64_t>(g + h) << 32) | static_cast<uint32_t>(h), cell});
         std::push_heap(open_.begin(), open_.end(), later);
     };
-    push(start, 0, -1);
+    push(start, start % width_, start / width_, 0, -1);
 
     bool found = false;
     while (!open_.empty()) {
@@ -178,13 +176,15 @@ bool PathGrid::FindPath(engine::Vector2 from, engine::Vector2 to, Path& out) {
             break;
         }
         const uint8_t bits = moves[c];
+        const int x = c % width_;
+        const int y = c / width_;
         for (int i = 0; i < 8; ++i) {
             if (!(bits & (1u << i))) continue;
             const int n = c + offset[static_cast<size_t>(i)];
             if (closed[n] == stamp) continue;
             const int32_t g = cost[c] + (i < 4 ? kStraight : kDiagonal);
             if (seen[n] == stamp && cost[n] <= g) continue;
-            push(n, g, c);
+            push(n, x + kSteps[static_cast<size_t>(i)][0], y + kSteps[static_cast<size_t>(i)][1], g, c);
         }
     }
     if (!found) return false;

@@ -69,8 +69,7 @@ private:
     void UpdateMoves();
 
     struct OpenEntry {
-        int32_t f;
-        int32_t h;
+        uint64_t key; // f in the high half, h in the low: one compare orders both
         int32_t cell;
     };
 
