@@ -1,10 +1,12 @@
 // A whole 90-second shooter match at 60 frames per second on the virtual
-// clock, with a scripted player against the enemy stand-ins at their spawn
-// limit: it walks in a slow circle and keeps the aim stick pressed, so the
-// gun auto-aims at the nearest enemy whenever it may fire; it switches guns
-// every few seconds. The figures are MatchFrameMeter's. Beside it, the cost
-// of one path request on a 100 x 100 grid, the size the walkers' grid may
-// reach: a winding route through long walls, and an open field.
+// clock, with a scripted player against the real enemies at their spawn
+// limits (walking on paths), the bombers, chests and traps, and a fight with
+// one boss (the laser boss, then the boomerang boss): it walks in a slow
+// circle and keeps the aim stick pressed, so the gun auto-aims at the nearest
+// enemy whenever it may fire; it switches guns every few seconds. The figures
+// are MatchFrameMeter's, plus the path requests per second of play. Beside
+// it, the cost of one path request on a 100 x 100 grid, the size the walkers'
+// grid may reach: a winding route through long walls, and an open field.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,8 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "client/games/shooter/ShooterDefaultTuning.hpp"
+#include "client/games/shooter/ShooterEnemyTemplates.hpp"
 #include "client/games/shooter/ShooterGame.hpp"
 #include "client/games/shooter/ShtJoystick.hpp"
+#include "client/games/shooter/ShtPathFollower.hpp"
 #include "client/games/shooter/ShtPlayerMain.hpp"
 #include "client/games/shooter/ShtShooterManager.hpp"
 #include "client/games/shooter/ShtSingleton.hpp"
@@ -30,7 +34,6 @@
 #include "platform/services/PathGrid.hpp"
 #include "bench/MatchFrameMeter.hpp"
 #include "tests/support/match/MatchTest.hpp"
-#include "tests/support/shooter/StandInEnemy.hpp"
 
 namespace {
 
@@ -41,16 +44,27 @@ public:
     // (a gun's pooled bullets wake when first shown).
     static constexpr int kWarmUpFrames = 21 * 60;
 
-    ShooterMatch() {
+    /// `boss` 0: the laser boss, 1: the boomerang boss (both slots hold it, so the entrance brings it).
+    explicit ShooterMatch(int boss) {
         engine::Log::SetLevel(engine::LogLevel::Warning);
-        testing_support::UseStandInEnemies();
         RegisterShooterGame();
+        const shootergame::EnemyTemplates real = shootergame::DefaultEnemyTemplates();
+        shootergame::ShooterEnemyTemplates().bossLaser = boss == 0 ? real.bossLaser : real.bossBomerang;
+        shootergame::ShooterEnemyTemplates().bossBomerang = shootergame::ShooterEnemyTemplates().bossLaser;
         engine::Random::InitState(2026);
         Json entry = Json::parse(ShooterDefaultTuningText());
         Json& t = entry["shootGameAttribut"];
         t["enemyMelee"]["spawnProbabilty"] = 100;
         t["enemyRange"]["spawnProbabilty"] = 100;
-        t["bossRespawnProbability"] = 0;  // the stand-ins' boss neither moves nor fights
+        // Sturdy walkers, so that they stay at their limits on their paths.
+        t["enemyMelee"]["health"] = 400;
+        t["enemyRange"]["health"] = 400;
+        t["enemyMissile"]["spawnProbabilty"] = 100;
+        t["enemyChest"]["spawnProbabilty"] = 100;
+        t["obstacleAttribut"]["tntSpawnProb"] = 100;
+        t["obstacleAttribut"]["electricSpawnProb"] = 100;
+        t["bossRespawnDelay"] = 20.0;  // one fight, in the measured part
+        t["bossRespawnProbability"] = 100;
         DataCenter::gameDatabase["game_shooter"] = entry;
         TemporaryData::eventPropertyOnScore.eventStructure.gameID = "game_shooter";
     }
@@ -82,13 +96,16 @@ int Pooled() {
 
 void BM_ShooterMatch(benchmark::State& state) {
     for (auto _ : state) {
-        ShooterMatch match;
+        ShooterMatch match(static_cast<int>(state.range(0)));
         if (!match.Enter()) {
             state.SkipWithError("the shooter match did not start");
             return;
         }
+        const uint64_t requests = ShtPathFollower::totalRequests;
         bench::MeasureMatchFrames(state, 91 * 60, ShooterMatch::kWarmUpFrames, [&match](int frame) { match.Play(frame); },
                                   [&match] { match.Frame(); }, Pooled);
+        const double seconds = state.counters["frames_played"] / 60.0;
+        state.counters["path_requests_per_s"] = seconds > 0 ? static_cast<double>(ShtPathFollower::totalRequests - requests) / seconds : 0;
     }
     state.SetLabel("budget 16.7 ms per frame at 60 fps");
 }
@@ -122,6 +139,6 @@ void BM_PathRequest100(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ShooterMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShooterMatch)->Arg(0)->Arg(1)->ArgName("boss")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PathRequest100)->Arg(1)->Arg(0)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -218,7 +218,12 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<Rayc
     hits.erase(std::unique(hits.begin(), hits.end(),
                            [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
                hits.end());
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    // Nearest first, the older collider on a tie: the order a stable sort by
+    // distance gives here, without the buffer stable_sort allocates.
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.fraction != b.fraction) return a.fraction < b.fraction;
+        return a.collider->creationOrder() < b.collider->creationOrder();
+    });
     const size_t n = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), n, results.begin());
     return static_cast<int>(n);

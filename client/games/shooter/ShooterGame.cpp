@@ -4,6 +4,7 @@
 
 #include "client/brand/BrandTemplates.hpp"
 #include "client/games/shooter/CameraShaker.hpp"
+#include "client/games/shooter/ShooterEnemyTemplates.hpp"
 #include "client/games/shooter/ShooterTemplates.hpp"
 #include "client/games/shooter/ShtComboManager.hpp"
 #include "client/games/shooter/ShtJoystick.hpp"
@@ -187,7 +188,8 @@ void BuildShooterGame() {
     settings->explodeStar = EffectTemplate("prfShooter_explodeStar", 0.8f, 0.3f);
     settings->itemHeal = HealTemplate();
     settings->itemStar = StarTemplate();
-    const EnemyTemplates& enemies = ShooterEnemyTemplates();
+    // Kinds a test set (stand-ins) are kept; the rest are the real ones.
+    const EnemyTemplates enemies = WithDefaultEnemies(ShooterEnemyTemplates());
     settings->enemyMelee = enemies.melee;
     settings->enemyRange = enemies.range;
     settings->enemyBomber = enemies.bomber;
@@ -218,6 +220,7 @@ void BuildShooterGame() {
     GameObject* black = Child("FlashBlack", cameraObject->transform(), {0, 0, 1});
     render::AddSpriteRenderer(black, {.color = Color{0, 0, 0, 0}, .size = {60, 40}, .sortingOrder = 50});
     settings->cameraFlashBlack = black->AddComponent<CameraFlasher>();
+    BuildShooterEnemyContent(*settings, *cameraObject);
 
     // The interface: the shared match HUD, then the sticks, guns and combo.
     const MatchHud hud = BuildMatchHud(*manager, camera, {1280, 720});
@@ -297,6 +300,7 @@ void BuildShooterGame() {
 
 void RegisterShooterGame() {
     RegisterShooterTemplates();
+    RegisterShooterEnemyTemplates();
     content::SceneCatalog::Main().RegisterScene(kShooterGameScene, BuildShooterGame);
     brand::RegisterGameBrandTemplate(kShooterGameScene);
     // The icon the waiting and result screens look up by the game's name; the picture is named by its key.

@@ -30,13 +30,14 @@ GameObject* Effect(const char* name, Transform* parent, Color color, float size,
     return effect;
 }
 
-void Wall(Transform* parent, engine::Vector2 at, engine::Vector2 size) {
+GameObject* Wall(Transform* parent, engine::Vector2 at, engine::Vector2 size) {
     GameObject* wall = GameObject::Create("Wall", parent);
     wall->layer = kLayerGround;
     wall->tag = TAG_GROUND;
     wall->transform()->localPosition = {at.x, at.y, 0.0f};
     wall->AddComponent<physics::BoxCollider2D>(physics::BoxColliderDef{.size = size});
     render::AddSpriteRenderer(wall, {.sprite = "shooter_wall", .color = Color::FromBytes(80, 70, 60), .size = size, .sortingOrder = kOrderWall});
+    return wall;
 }
 
 template <class Item>
@@ -83,7 +84,8 @@ engine::Prefab ArenaTemplate() {
         Wall(arena->transform(), {-half - 0.5f, 0.0f}, {1.0f, 2 * half});
         // Cover in the four quarters.
         for (engine::Vector2 at : {engine::Vector2{-5, 5}, engine::Vector2{5, 5}, engine::Vector2{-5, -5}, engine::Vector2{5, -5}})
-            Wall(arena->transform(), at, {2.0f, 2.0f});
+            // Cover is "tag_nampan": homing bombs burst on it, while they cross the outer walls.
+            Wall(arena->transform(), at, {2.0f, 2.0f})->tag = TAG_NAMPAN;
         return arena;
     });
 }

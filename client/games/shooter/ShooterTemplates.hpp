@@ -3,9 +3,9 @@
 // the arena (registered in the template catalogue under KEY_ARENA). Pooled
 // templates are switched on only by their spawn operation.
 //
-// The enemy and boss templates come from ShooterEnemyTemplates(): whoever
-// builds the enemies sets them before the scene loads (a kind left empty
-// never spawns).
+// The enemy, boss and trap templates are the real ones
+// (ShooterEnemyTemplates.hpp) for every kind that ShooterEnemyTemplates()
+// leaves empty; the core's tests put stand-ins there before the scene loads.
 #include <vector>
 
 #include "platform/engine/Prefab.hpp"
@@ -18,7 +18,7 @@ inline constexpr const char* KEY_ARENA = "prfShooter_arena";
 struct EnemyTemplates {
     engine::Prefab melee, range, bomber, chest, bossLaser, bossBomerang, tnt, electric;
 };
-/// The templates the scene's singleton spawns enemies, bosses and traps from.
+/// Templates chosen in place of the real ones (stand-ins in the core's tests).
 EnemyTemplates& ShooterEnemyTemplates();
 
 /// The arena's fixed places.

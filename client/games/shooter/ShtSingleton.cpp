@@ -6,6 +6,7 @@
 #include "client/games/shooter/ShooterGameAttributJson.hpp"
 #include "client/games/shooter/ShtCharacterManager.hpp"
 #include "client/games/shooter/ShtComboManager.hpp"
+#include "client/games/shooter/ShtEnemyRules.hpp"
 #include "client/games/shooter/ShtShooterManager.hpp"
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/match/CameraFlasher.hpp"
@@ -20,14 +21,6 @@
 
 namespace {
 constexpr size_t kQueueRoom = 32;
-
-engine::Vector2 RandomInCircle(float radius) {
-    const float degrees = engine::Random::Range(0.0f, 360.0f);
-    const float fraction = engine::Random::value();
-    const float r = radius * std::sqrt(fraction);
-    const float rad = degrees * 3.14159265358979f / 180.0f;
-    return {r * std::cos(rad), r * std::sin(rad)};
-}
 
 size_t Index(SHT_ENEMY kind) { return static_cast<size_t>(kind); }
 } // namespace
@@ -166,9 +159,9 @@ void ShtSingleton::PlaySfx(int channel, const audio::AudioClipPtr& clip) {
 }
 
 engine::Vector2 ShtSingleton::GetRandomPositionSpawn() {
-    if (_enemyPointCount <= 0) return RandomInCircle(kSpawnScatter);
+    if (_enemyPointCount <= 0) return shootergame::RandomInsideCircle(kSpawnScatter);
     const engine::Vector2 centre = enemyPoints[static_cast<size_t>(engine::Random::Range(0, _enemyPointCount))];
-    return centre + RandomInCircle(kSpawnScatter);
+    return centre + shootergame::RandomInsideCircle(kSpawnScatter);
 }
 
 engine::Routine ShtSingleton::EnemyLoop(SHT_ENEMY kind) {
@@ -374,7 +367,7 @@ void ShtSingleton::SpawnItemOnDethEnemy(float x, float y, bool isBoss) {
 void ShtSingleton::SpawnStarJackpot(float x, float y, int count) {
     if (GameManagerPVP::IsGameOver) return;
     for (int i = 0; i < count; ++i) {
-        const engine::Vector2 at = engine::Vector2{x, y} + RandomInCircle(kStarScatter);
+        const engine::Vector2 at = engine::Vector2{x, y} + shootergame::RandomInsideCircle(kStarScatter);
         _itemStar.Show(at.x, at.y);
     }
 }

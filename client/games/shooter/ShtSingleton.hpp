@@ -11,6 +11,7 @@
 //   EnqueueObstacle for traps; currentDifficultParam and shooterAttribut for
 //   the numbers.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/engine/Routine.hpp"
 
 class CameraFlasher;
+struct ShtAnimationSprite;
 class ShtCharacterManager;
 class ShtComboManager;
 class ShtWeaponInventory;
@@ -50,6 +52,8 @@ public:
     engine::Handle<engine::GameObject> spikeParent, objWarning;
     audio::AudioClipPtr clipObstacleTNT, clipObstacleElectric, clipObstacleDuri, clipEnemyRange, clipEnemyMisile,
         clipEffHeal, clipMeteorSpawn, clipMeteorExplode, clipWarning, clipEnemyDeath;
+    std::shared_ptr<const ShtAnimationSprite> enemyMeleeSprites, enemyRangeSprites, enemyBomberSprites,
+        obstacleElectricSprites, obstacleSpikeSprites, bulletEnemyRange;
     std::vector<engine::Vector2> misilePoints, tntPoints, electricPoints, chestPoints, enemyPoints;
     engine::Handle<ShtComboManager> comboManager;
     engine::Handle<engine::Transform> bulletTransform, enemiesTransform, basicEnemyTransform, playerTransform;

@@ -14,11 +14,15 @@ inline constexpr int kLayerGround = 8;
 inline constexpr int kLayerEnemy = 9;
 inline constexpr int kLayerPlayer = 10;
 inline constexpr int kLayerProjectile = 11;
+/// Enemy bullets, bombs, boomerangs, beams and hit areas: they meet the player, not the enemies.
+inline constexpr int kLayerEnemyProjectile = 12;
 
 inline constexpr const char* TAG_PLAYER = "Player";
 inline constexpr const char* TAG_ENEMY = "Enemy";
 inline constexpr const char* TAG_GROUND = "ground";
 inline constexpr const char* TAG_NAMPAN = "tag_nampan";
+inline constexpr const char* TAG_BAJU = "tapGame_baju";
+inline constexpr const char* TAG_EMAK = "tapGame_emak";
 
 /// The mission goal a kill counts for.
 inline constexpr const char* GOAL_SHOOTER_KILL = "shooterKill";

@@ -1,7 +1,7 @@
 #pragma once
-// A stand-in for the shooter's enemies and bosses until the real ones exist:
-// it answers the enemy interface of the match (ShtCharacterManager) and does
-// nothing else - it neither walks nor attacks. Health and speed come from the
+// A stand-in for the shooter's enemies and bosses in the core's tests, which
+// test the match itself: it answers the enemy interface of the match
+// (ShtCharacterManager) and does nothing else - it neither walks nor attacks. Health and speed come from the
 // tuning of its kind, scaled as the real enemies scale them.
 #include "client/games/shooter/ShtCharacterManager.hpp"
 #include "platform/engine/Prefab.hpp"
