@@ -16,6 +16,9 @@
 #include "client/menu/event/GeneralEventContent.hpp"
 #include "client/menu/campaign/CampaignTemplates.hpp"
 #include "client/menu/dailyreward/DailyRewardTemplates.hpp"
+#include "client/menu/friends/FriendChallengeList.hpp"
+#include "client/menu/friends/FriendChallengeManager.hpp"
+#include "client/menu/friends/FriendTemplates.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
@@ -86,6 +89,7 @@ void RegisterMenuContent() {
     RegisterCampaignTemplates(templates);
     RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
+    RegisterFriendTemplates(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -109,7 +113,7 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
         {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
-        {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
+        {&AddressLocationMenu::locUpDownFriends, friend_keys::MainCanvas},
         {&AddressLocationMenu::locUpDownProfile, "prfMenProf_canvasProfile"},
         {&AddressLocationMenu::locPrefabTicketSilver, CurrencyRewardTemplateKey(CURRENCY::TS)},
         {&AddressLocationMenu::locPrefabTicketGolden, CurrencyRewardTemplateKey(CURRENCY::TG)},
@@ -136,4 +140,7 @@ void ResetMenuForTests() {
     NotificationManager::poolNotifUnit = {};
     TierPopupDisplayer::Instance.Reset();
     VoucherRedeemDisplayer::acceptedClaims.clear();
+    FriendChallengeList::assetGameHistory.clear();
+    FriendChallengeManager::friendId.clear();
+    FriendChallengeManager::friendName.clear();
 }

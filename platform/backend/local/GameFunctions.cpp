@@ -11,6 +11,7 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterMatchFunctions(backend);
     RegisterMissionFunctions(backend);
     RegisterPrizeFunctions(backend);
+    RegisterFriendFunctions(backend);
 }
 
 } // namespace backend

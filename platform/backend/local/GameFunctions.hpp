@@ -11,7 +11,7 @@ void RegisterGameFunctions(LocalBackend& backend);
 /// "NewPlayerInitialization", "RebalancePlayerData", "CleanPlayerData".
 void RegisterSignInFunctions(LocalBackend& backend);
 /// "GenerateGameplayToken", "RegisterMatch" (the outcome follows through the
-/// realtime database) and "GetFriendsList".
+/// realtime database; the match goes into the player's history) and "GetMatchHistory".
 void RegisterMatchFunctions(LocalBackend& backend);
 /// The progression functions: the mission version ("GameTaskVerification")
 /// and the task, category and all-clear rewards; the daily reward and its ad
@@ -22,5 +22,9 @@ void RegisterMissionFunctions(LocalBackend& backend);
 /// "UnlockingTicketContainer": a cashback container's tickets, once;
 /// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player.
 void RegisterPrizeFunctions(LocalBackend& backend);
+
+/// "GetFriendsList" and the relation changes "RequestFriend",
+/// "ApproveFriendRequest", "RejectFriendRequest" and "DeleteFriend" (both sides written).
+void RegisterFriendFunctions(LocalBackend& backend);
 
 } // namespace backend
