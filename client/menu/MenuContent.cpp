@@ -19,6 +19,8 @@
 #include "client/menu/friends/FriendChallengeList.hpp"
 #include "client/menu/friends/FriendChallengeManager.hpp"
 #include "client/menu/friends/FriendTemplates.hpp"
+#include "client/menu/history/HistoryMatchManager.hpp"
+#include "client/menu/history/HistoryTemplates.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
@@ -90,6 +92,7 @@ void RegisterMenuContent() {
     RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterFriendTemplates(templates, content::ContentCatalog::Main());
+    RegisterHistoryTemplates(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -112,7 +115,7 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
-        {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
+        {&AddressLocationMenu::locUpDownResult, history_keys::ResultTab},
         {&AddressLocationMenu::locUpDownFriends, friend_keys::MainCanvas},
         {&AddressLocationMenu::locUpDownProfile, "prfMenProf_canvasProfile"},
         {&AddressLocationMenu::locPrefabTicketSilver, CurrencyRewardTemplateKey(CURRENCY::TS)},
@@ -143,4 +146,5 @@ void ResetMenuForTests() {
     FriendChallengeList::assetGameHistory.clear();
     FriendChallengeManager::friendId.clear();
     FriendChallengeManager::friendName.clear();
+    HistoryMatchManager::assetGameHistory.clear();
 }

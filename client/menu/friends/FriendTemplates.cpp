@@ -42,13 +42,8 @@ using engine::Transform;
 using ui::RectSpec;
 
 constexpr float kRowWidth = 640;
-const Color kBackdrop{0, 0, 0, 0.6f};
+using menu::kBackdrop;
 
-ui::Text* Label(std::string name, Transform* parent, const RectSpec& rect, std::string text, float size,
-                ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    return ui::CreateText(std::move(name), parent, rect,
-                          {.text = std::move(text), .fontSize = size, .alignment = alignment, .color = menu::kInk});
-}
 
 RectSpec Top(float x, float y, float width, float height) {
     return {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {x, y}, .sizeDelta = {width, height}};
@@ -65,7 +60,7 @@ ui::Button* ActionButton(std::string name, Transform* parent, const RectSpec& re
 // A panel filling the tab, hidden until its button opens it.
 GameObject* TabPanel(std::string name, Transform* parent, std::string title) {
     ui::Image* panel = ui::CreateImage(std::move(name), parent, RectSpec::Stretch(), {.color = menu::kPaper});
-    Label("TxtTitle", panel->transform(), Top(0, -40, 600, 60), std::move(title), 40);
+    menu::CreateLabel("TxtTitle", panel->transform(), Top(0, -40, 600, 60), std::move(title), 40);
     return panel->gameObject();
 }
 
@@ -90,12 +85,12 @@ engine::Prefab SearchPanelTemplate() {
         ActionButton("BtnSearch", t, Top(-110, -210, 200, 64), "Cari", search, &FriendSearchManager::BtnAction_SearchFriend);
         ActionButton("BtnClose", t, Top(110, -210, 200, 64), "Tutup", search, &FriendSearchManager::BtnAction_Close,
                      menu::kGrey);
-        search->objPanelInfo = Label("ObjPanelInfo", t, Top(0, -420, 600, 120),
+        search->objPanelInfo = menu::CreateLabel("ObjPanelInfo", t, Top(0, -420, 600, 120),
                                      "Cari temanmu dengan nama panggilan\natau ID ZeLto-nya.", 28)->gameObject();
         GameObject* content = ui::CreateUIObject("Content", t, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
                                                                 .anchoredPosition = {0, -280}, .sizeDelta = {kRowWidth, 340}});
         search->contentParent = content->transform();
-        search->objPanelLoading = Label("ObjPanelLoading", t, Top(0, -420, 600, 80), "Mencari ...", 30)->gameObject();
+        search->objPanelLoading = menu::CreateLabel("ObjPanelLoading", t, Top(0, -420, 600, 80), "Mencari ...", 30)->gameObject();
         search->objPanelLoading->SetActive(false);
         search->prefabSearchUnit = StatusRowTemplate("SearchUnit");
         panel->SetActive(false);
@@ -117,9 +112,9 @@ engine::Prefab RequestPanelTemplate() {
         auto* rect = ui::RectTransform::Of(scroll->gameObject());
         rect->SetOffsetMax({0, -170});
         requests->contentParent = content;
-        requests->objZonk = Label("ObjZonk", t, {.sizeDelta = {600, 80}, .active = false}, "Belum ada permintaan pertemanan.", 28)
+        requests->objZonk = menu::CreateLabel("ObjZonk", t, {.sizeDelta = {600, 80}, .active = false}, "Belum ada permintaan pertemanan.", 28)
                                 ->gameObject();
-        requests->objPanelLoading = Label("ObjPanelLoading", t, {.sizeDelta = {600, 80}, .active = false}, "Memuat ...", 30)
+        requests->objPanelLoading = menu::CreateLabel("ObjPanelLoading", t, {.sizeDelta = {600, 80}, .active = false}, "Memuat ...", 30)
                                         ->gameObject();
         requests->prefabRequestUnit = StatusRowTemplate("RequestUnit");
         return panel;
@@ -135,7 +130,7 @@ engine::Prefab FriendRowTemplate() {
             "FriendProfile", t,
             {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {110, 5}, .sizeDelta = {220, 260},
              .scale = {0.65f, 0.65f}});
-        row->txtLastLogin = Label("TxtLastLogin", t, {.anchoredPosition = {90, 45}, .sizeDelta = {400, 44}}, "", 26,
+        row->txtLastLogin = menu::CreateLabel("TxtLastLogin", t, {.anchoredPosition = {90, 45}, .sizeDelta = {400, 44}}, "", 26,
                                   ui::TextAlignment::Left);
         const RectSpec button{.anchoredPosition = {0, -30}, .sizeDelta = {130, 60}};
         auto at = [&](float x) {
@@ -157,7 +152,7 @@ engine::Prefab FriendDetailTemplate() {
         auto* detail = backdrop->gameObject()->AddComponent<FriendDetailDisplayer>();
         ui::Image* panel = ui::CreateImage("Panel", backdrop->transform(), {.sizeDelta = {600, 560}}, {.color = menu::kPaper});
         Transform* t = panel->transform();
-        Label("TxtTitle", t, Top(0, -40, 560, 60), "Detail Teman", 36);
+        menu::CreateLabel("TxtTitle", t, Top(0, -40, 560, 60), "Detail Teman", 36);
         detail->profileAvatar = ProfileAvatarFrameLoader::Create("ProfileAvatar", t, Top(0, -90, 220, 260));
         ActionButton("BtnDelete", t, {.anchoredPosition = {-140, -200}, .sizeDelta = {240, 70}}, "Hapus Teman", detail,
                      &FriendDetailDisplayer::BtnAction_DeleteFriend, menu::kRed);
@@ -173,8 +168,8 @@ engine::Prefab TutorialTemplate() {
     return engine::Prefab(friend_keys::Tutorial, [](Transform* parent) {
         ui::Image* backdrop = ui::CreateImage("TutorialFriend", parent, RectSpec::Stretch(), {.color = kBackdrop});
         ui::Image* panel = ui::CreateImage("Panel", backdrop->transform(), {.sizeDelta = {620, 520}}, {.color = menu::kPaper});
-        Label("TxtTitle", panel->transform(), Top(0, -50, 560, 60), "Teman", 40);
-        Label("TxtInfo", panel->transform(), {.anchoredPosition = {0, 20}, .sizeDelta = {560, 280}},
+        menu::CreateLabel("TxtTitle", panel->transform(), Top(0, -50, 560, 60), "Teman", 40);
+        menu::CreateLabel("TxtInfo", panel->transform(), {.anchoredPosition = {0, 20}, .sizeDelta = {560, 280}},
               "Salin ID-mu dan bagikan ke temanmu.\nCari teman dengan nama atau ID,\nterima permintaan pertemanan,\n"
               "lalu tantang temanmu bertanding!",
               28);
@@ -202,8 +197,8 @@ EventPropertyChallengeDisplayer* ChallengeTierPopup(std::string name, Transform*
     ui::CreateImage("Backdrop", canvas->transform(), RectSpec::Stretch(), {.color = kBackdrop});
     ui::Image* panel = ui::CreateImage("Panel", canvas->transform(), {.sizeDelta = {640, 900}}, {.color = menu::kPaper});
     Transform* p = panel->transform();
-    popup->txtPropertyName = Label("TxtPropertyName", p, {.anchoredPosition = {0, 390}, .sizeDelta = {580, 70}}, "", 44);
-    popup->txtPrizeValue = Label("TxtPrizeValue", p, {.anchoredPosition = {0, 310}, .sizeDelta = {580, 80}}, "", 48);
+    popup->txtPropertyName = menu::CreateLabel("TxtPropertyName", p, {.anchoredPosition = {0, 390}, .sizeDelta = {580, 70}}, "", 44);
+    popup->txtPrizeValue = menu::CreateLabel("TxtPrizeValue", p, {.anchoredPosition = {0, 310}, .sizeDelta = {580, 80}}, "", 48);
     popup->ruleContentParent = ui::CreateUIObject("RuleContent", p, {.anchoredPosition = {0, 20}, .sizeDelta = {580, 440}})->transform();
     buttons(popup, p);
     ActionButton("BtnClose", p, {.anchoredPosition = {0, -410}, .sizeDelta = {240, 70}}, "Tutup",
@@ -240,7 +235,7 @@ engine::Prefab EventEntryTemplate() {
         auto* entry = card->gameObject()->AddComponent<EventChallengeListDisplayer>();
         entry->iconListGame = ui::CreateImage("IconGame", card->transform(), {.anchoredPosition = {0, 25}, .sizeDelta = {160, 160}},
                                               {.raycastTarget = false});
-        entry->txtGameName = Label("TxtGameName", card->transform(), {.anchoredPosition = {0, -90}, .sizeDelta = {190, 50}}, "", 26);
+        entry->txtGameName = menu::CreateLabel("TxtGameName", card->transform(), {.anchoredPosition = {0, -90}, .sizeDelta = {190, 50}}, "", 26);
         menu::Bind(card->onClick, entry, &EventChallengeListDisplayer::BtnAction_DetailEvent);
         card->gameObject()->SetActive(false);
         return card->gameObject();
@@ -256,15 +251,15 @@ UnitEventProperty* ChallengeTierRow(Transform* parent, int index, EventPropertyD
     layout->preferredWidth = 600;
     auto* row = background->gameObject()->AddComponent<UnitEventProperty>();
     Transform* r = background->transform();
-    row->txtNameProperty = Label("TxtNameProperty", r, {.anchoredPosition = {-100, 25}, .sizeDelta = {360, 50}}, "", 32,
+    row->txtNameProperty = menu::CreateLabel("TxtNameProperty", r, {.anchoredPosition = {-100, 25}, .sizeDelta = {360, 50}}, "", 32,
                                  ui::TextAlignment::Left);
-    row->txtPrize = Label("TxtPrize", r, {.anchoredPosition = {-100, -25}, .sizeDelta = {360, 50}}, "", 30, ui::TextAlignment::Left);
+    row->txtPrize = menu::CreateLabel("TxtPrize", r, {.anchoredPosition = {-100, -25}, .sizeDelta = {360, 50}}, "", 30, ui::TextAlignment::Left);
     ui::Button* play = menu::CreateLabelButton("BtnPlay", r, {.anchoredPosition = {200, 0}, .sizeDelta = {160, 80}}, "Pilih",
                                                menu::kGold, 30);
     row->btnPlay = play;
     menu::Bind(play->onClick, row, &UnitEventProperty::BtnAction_DetailProperty);
     ui::Image* soon = ui::CreateImage("ComingSoon", r, RectSpec::Stretch(), {.color = Color{0, 0, 0, 0.65f}});
-    Label("TxtComingSoon", soon->transform(), RectSpec::Stretch(), "Segera Hadir", 36)->color = Color::white();
+    menu::CreateLabel("TxtComingSoon", soon->transform(), RectSpec::Stretch(), "Segera Hadir", 36)->color = Color::white();
     soon->gameObject()->SetActive(false);
     row->objComingSoon = soon->gameObject();
     row->eventPropertyDetail = popup;
@@ -279,8 +274,8 @@ engine::Prefab InvitePanelTemplate() {
         auto* invite = backdrop->gameObject()->AddComponent<FriendChallengeManager>();
         ui::Image* panel = ui::CreateImage("Panel", backdrop->transform(), {.sizeDelta = {680, 1000}}, {.color = menu::kPaper});
         Transform* t = panel->transform();
-        invite->txtTitle = Label("TxtTitle", t, Top(0, -45, 620, 60), "", 38);
-        invite->txtChallengeLimit = Label("TxtChallengeLimit", t, Top(0, -100, 620, 44), "", 28);
+        invite->txtTitle = menu::CreateLabel("TxtTitle", t, Top(0, -45, 620, 60), "", 38);
+        invite->txtChallengeLimit = menu::CreateLabel("TxtChallengeLimit", t, Top(0, -100, 620, 44), "", 28);
         Transform* events = nullptr;
         menu::CreateScrollList("ScrollEvents", t, Top(0, -270, 640, 260), true, events, 16);
         invite->contentGeneralEventParent = events;
@@ -290,8 +285,8 @@ engine::Prefab InvitePanelTemplate() {
 
         ui::Image* tiers = ui::CreateImage("PanelListProperty", t, Top(0, -420, 640, 460), {.color = kPanelGrey});
         auto* list = tiers->gameObject()->AddComponent<PropertyListChallengeDisplayer>();
-        list->txtTitle = Label("TxtTitle", tiers->transform(), Top(0, -30, 600, 50), "", 32);
-        list->txtInfoTitle = Label("TxtInfoTitle", tiers->transform(), Top(0, -80, 600, 50), "", 28);
+        list->txtTitle = menu::CreateLabel("TxtTitle", tiers->transform(), Top(0, -30, 600, 50), "", 32);
+        list->txtInfoTitle = menu::CreateLabel("TxtInfoTitle", tiers->transform(), Top(0, -80, 600, 50), "", 28);
         Transform* rows = nullptr;
         menu::CreateScrollList("ScrollProperty", tiers->transform(), Top(0, -110, 620, 340), false, rows, 10);
         EventPropertyChallengeDisplayer* detail = ChallengeTierPopup("PopupPropertyChallenge", backdrop->transform(),
@@ -317,12 +312,12 @@ engine::Prefab ChallengeRowTemplate() {
             {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {120, 10}, .sizeDelta = {220, 260},
              .scale = {0.7f, 0.7f}});
         row->iconGame = ui::CreateImage("IconGame", t, {.anchoredPosition = {-40, 80}, .sizeDelta = {90, 90}}, {.raycastTarget = false});
-        row->txtGameName = Label("TxtGameName", t, {.anchoredPosition = {140, 100}, .sizeDelta = {300, 44}}, "", 28,
+        row->txtGameName = menu::CreateLabel("TxtGameName", t, {.anchoredPosition = {140, 100}, .sizeDelta = {300, 44}}, "", 28,
                                  ui::TextAlignment::Left);
-        row->txtPrizeValue = Label("TxtPrizeValue", t, {.anchoredPosition = {140, 55}, .sizeDelta = {300, 44}}, "", 28,
+        row->txtPrizeValue = menu::CreateLabel("TxtPrizeValue", t, {.anchoredPosition = {140, 55}, .sizeDelta = {300, 44}}, "", 28,
                                    ui::TextAlignment::Left);
-        row->txtTimer = Label("TxtTimer", t, {.anchoredPosition = {80, -5}, .sizeDelta = {420, 70}}, "", 22, ui::TextAlignment::Left);
-        row->txtStatus = Label("TxtStatus", t, {.anchoredPosition = {80, -65}, .sizeDelta = {420, 44}}, "", 24, ui::TextAlignment::Left);
+        row->txtTimer = menu::CreateLabel("TxtTimer", t, {.anchoredPosition = {80, -5}, .sizeDelta = {420, 70}}, "", 22, ui::TextAlignment::Left);
+        row->txtStatus = menu::CreateLabel("TxtStatus", t, {.anchoredPosition = {80, -65}, .sizeDelta = {420, 44}}, "", 24, ui::TextAlignment::Left);
         GameObject* confirm = ui::CreateUIObject("NavConfirm", t, {.anchoredPosition = {80, -115}, .sizeDelta = {420, 70}, .active = false});
         ActionButton("BtnAccept", confirm->transform(), {.anchoredPosition = {-100, 0}, .sizeDelta = {180, 64}}, "Terima", row,
                      &FriendChallengeUnit::BtnAction_AcceptChallenge, Color::FromBytes(46, 160, 90));
@@ -342,15 +337,15 @@ engine::Prefab ChallengeListPanelTemplate() {
         GameObject* panel = TabPanel("PanelChallengeList", parent, "Tantangan");
         auto* list = panel->AddComponent<FriendChallengeList>();
         Transform* t = panel->transform();
-        list->txtChallengeLimit = Label("TxtChallengeLimit", t, Top(-200, -110, 220, 50), "", 30, ui::TextAlignment::Left);
+        list->txtChallengeLimit = menu::CreateLabel("TxtChallengeLimit", t, Top(-200, -110, 220, 50), "", 30, ui::TextAlignment::Left);
         ActionButton("BtnRefresh", t, Top(40, -110, 180, 60), "Refresh", list, &FriendChallengeList::BtnAction_Refresh);
         ActionButton("BtnClose", t, Top(240, -110, 160, 60), "Tutup", list, &FriendChallengeList::BtnAction_Close, menu::kGrey);
         Transform* content = nullptr;
         ui::ScrollRect* scroll = menu::CreateScrollList("ScrollChallenge", t, RectSpec::Stretch(), false, content, 14);
         ui::RectTransform::Of(scroll->gameObject())->SetOffsetMax({0, -160});
         list->listParent = content;
-        list->objZonk = Label("ObjZonk", t, {.sizeDelta = {600, 80}, .active = false}, "Belum ada tantangan.", 30)->gameObject();
-        list->panelLoading = Label("PanelLoading", t, {.sizeDelta = {600, 80}, .active = false}, "Memuat ...", 30)->gameObject();
+        list->objZonk = menu::CreateLabel("ObjZonk", t, {.sizeDelta = {600, 80}, .active = false}, "Belum ada tantangan.", 30)->gameObject();
+        list->panelLoading = menu::CreateLabel("PanelLoading", t, {.sizeDelta = {600, 80}, .active = false}, "Memuat ...", 30)->gameObject();
         list->prefabChallengeUnit = ChallengeRowTemplate();
         return panel;
     });
@@ -358,14 +353,11 @@ engine::Prefab ChallengeListPanelTemplate() {
 
 engine::Prefab MainCanvasTemplate() {
     return engine::Prefab(friend_keys::MainCanvas, [](Transform* parent) {
-        ui::Image* root = ui::CreateImage("CanvasFriends", parent, RectSpec::Stretch(), {.color = menu::kPaper});
-        auto* rect = ui::RectTransform::Of(root->gameObject());
-        rect->SetOffsetMax({0, -menu::kHeaderHeight});
-        rect->SetOffsetMin({0, menu::kFooterHeight});
+        ui::Image* root = menu::CreateTabCanvas("CanvasFriends", parent);
         auto* main = root->gameObject()->AddComponent<FriendMainPanelManager>();
         Transform* t = root->transform();
-        Label("TxtTitle", t, Top(0, -40, 600, 60), "Teman", 42);
-        main->txtSelfId = Label("TxtSelfId", t, Top(-100, -110, 420, 50), "", 28, ui::TextAlignment::Left);
+        menu::CreateLabel("TxtTitle", t, Top(0, -40, 600, 60), "Teman", 42);
+        main->txtSelfId = menu::CreateLabel("TxtSelfId", t, Top(-100, -110, 420, 50), "", 28, ui::TextAlignment::Left);
         ActionButton("BtnCopyId", t, Top(220, -110, 180, 60), "Salin ID", main, &FriendMainPanelManager::BtnAction_CopyId);
         ActionButton("BtnSearch", t, Top(-160, -185, 280, 64), "Cari Teman", main,
                      &FriendMainPanelManager::BtnAction_OpenSearchFriend);
@@ -383,14 +375,14 @@ engine::Prefab MainCanvasTemplate() {
         ui::RectTransform::Of(listRoot)->SetOffsetMax({0, -290});
         auto* list = listRoot->AddComponent<FriendListManager>();
         Transform* l = listRoot->transform();
-        list->txtFriendCount = Label("TxtFriendCount", l, Top(-200, -30, 220, 50), "", 30, ui::TextAlignment::Left);
+        list->txtFriendCount = menu::CreateLabel("TxtFriendCount", l, Top(-200, -30, 220, 50), "", 30, ui::TextAlignment::Left);
         ActionButton("BtnRefresh", l, Top(220, -30, 180, 60), "Refresh", list, &FriendListManager::BtnAction_Refresh);
         Transform* content = nullptr;
         ui::ScrollRect* scroll = menu::CreateScrollList("ScrollFriends", l, RectSpec::Stretch(), false, content, 14);
         ui::RectTransform::Of(scroll->gameObject())->SetOffsetMax({0, -70});
         list->listParent = content;
-        list->objZonk = Label("ObjZonk", l, {.sizeDelta = {600, 80}, .active = false}, "Kamu belum punya teman.", 30)->gameObject();
-        list->panelLoading = Label("PanelLoading", l, {.sizeDelta = {600, 80}, .active = false}, "Memuat ...", 30)->gameObject();
+        list->objZonk = menu::CreateLabel("ObjZonk", l, {.sizeDelta = {600, 80}, .active = false}, "Kamu belum punya teman.", 30)->gameObject();
+        list->panelLoading = menu::CreateLabel("PanelLoading", l, {.sizeDelta = {600, 80}, .active = false}, "Memuat ...", 30)->gameObject();
         list->prefabFriendUnit = FriendRowTemplate();
         list->prefabFriendDetail = FriendDetailTemplate();
         list->prefabFriendChallenge = InvitePanelTemplate();

@@ -147,7 +147,10 @@ TEST_F(SignInPlayerTest, EveryDemoPlayerReadsIntoItsRecords) {
     const auto all = LoginSceneManager::CombinedInfoParams();
     const std::set<std::string> known{"newbieQuest",    "phoneData",    "punishmentData", "onBoarding",
                                       "rewardedCampaign", "gameTaskData", "dailyReward",    "userShop",
-                                      "playerDataTier", "doneRebalance", "lotteryData",    "rouletteData"};
+                                      "playerDataTier", "doneRebalance", "lotteryData",    "rouletteData",
+                                      // the local backend's own records of relations, challenges and
+                                      // matches, which the sign-in leaves alone
+                                      "friendRequests", "friendChallenges", "matchHistory"};
     ASSERT_GE(local->Content().demoPlayers.size(), 6u);
     for (const auto& demo : local->Content().demoPlayers) {
         SCOPED_TRACE(demo.playFabId);

@@ -200,6 +200,18 @@ TEST_F(FriendFunctionsTest, APlayedChallengeIsDecidedAgainstTheFriendsRound) {
     ASSERT_NE(Lobby(list, "lobby_demo_sari"), nullptr);
     EXPECT_EQ((*Lobby(list, "lobby_demo_sari"))["status"], "win") << "the demo rounds score below 1,400";
     EXPECT_EQ((*Lobby(list, "lobby_demo_sari"))["played"], true);
+    // The match is the first entry of the player's history.
+    Json history = Call("GetMatchHistory", {{"limit", 10}, {"offset", 0}});
+    ASSERT_EQ(history["code"], 200);
+    ASSERT_EQ(history["detail"]["histories"].size(), 1u);
+    const Json& entry = history["detail"]["histories"][0];
+    EXPECT_EQ(entry["mode"], "one-vs-one");
+    EXPECT_EQ(entry["status"], "win");
+    EXPECT_EQ(entry["title"], "Jewel Catch");
+    EXPECT_EQ(entry["score"], 5000);
+    EXPECT_EQ(entry["members"].size(), 2u);
+    EXPECT_TRUE(Call("GetMatchHistory", {{"limit", 10}, {"offset", 10}})["detail"]["histories"].empty());
+    EXPECT_EQ(Call("GetMatchHistory", {{"limit", 0}, {"offset", 0}})["code"], 400);
     SignIn("CD34EF");
     EXPECT_EQ((*Lobby(Challenges(Call("GetChallengeList", Json())), "lobby_demo_sari"))["status"], "lose");
 }
