@@ -21,6 +21,7 @@
 #include "client/menu/friends/FriendTemplates.hpp"
 #include "client/menu/history/HistoryMatchManager.hpp"
 #include "client/menu/history/HistoryTemplates.hpp"
+#include "client/menu/profile/ProfileTemplates.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
@@ -93,6 +94,7 @@ void RegisterMenuContent() {
     RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterFriendTemplates(templates, content::ContentCatalog::Main());
     RegisterHistoryTemplates(templates, content::ContentCatalog::Main());
+    RegisterProfileTemplates(templates);
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -117,7 +119,7 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
         {&AddressLocationMenu::locUpDownResult, history_keys::ResultTab},
         {&AddressLocationMenu::locUpDownFriends, friend_keys::MainCanvas},
-        {&AddressLocationMenu::locUpDownProfile, "prfMenProf_canvasProfile"},
+        {&AddressLocationMenu::locUpDownProfile, profile_keys::Canvas},
         {&AddressLocationMenu::locPrefabTicketSilver, CurrencyRewardTemplateKey(CURRENCY::TS)},
         {&AddressLocationMenu::locPrefabTicketGolden, CurrencyRewardTemplateKey(CURRENCY::TG)},
         {&AddressLocationMenu::locPrefabTicketPlatinum, CurrencyRewardTemplateKey(CURRENCY::TP)},
