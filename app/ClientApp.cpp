@@ -42,6 +42,8 @@
 #include "client/games/chicken/ChickenGame.hpp"
 #include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
+#include "client/games/shooter/ShooterGame.hpp"
+#include "client/games/slingshot/SlingshotGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -244,6 +246,8 @@ void StartGame() {
     RegisterFlyingBirdGame();
     RegisterBoxJumpGame();
     RegisterMinionGame();
+    RegisterShooterGame();
+    RegisterSlingshotGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -342,6 +346,8 @@ void ResetForTests() {
     ResetFlyingBirdGameForTests();
     ResetBoxJumpGameForTests();
     ResetMinionGameForTests();
+    ResetShooterGameForTests();
+    ResetSlingshotGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

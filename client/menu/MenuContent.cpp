@@ -60,8 +60,12 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                                .bannerGameDetail = {"bannerGame_ChickenTap"}});
     assets.RegisterDataAsset("ev_box", GeneralEventContent{.iconGameList = {"iconGame_BoxJump"},
                                                        .bannerGameDetail = {"bannerGame_BoxJump"}});
+    assets.RegisterDataAsset("ev_slingshot", GeneralEventContent{.iconGameList = {"iconGame_Slingshot"},
+                                                             .bannerGameDetail = {"bannerGame_Slingshot"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
+    assets.RegisterDataAsset("ev_shooter", GeneralEventContent{.iconGameList = {"iconGame_MonsterShoot"},
+                                                               .bannerGameDetail = {"bannerGame_MonsterShoot"}});
     for (int code = 0; code <= 6; ++code) {
         assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
                                  AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});
