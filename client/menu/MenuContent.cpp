@@ -16,6 +16,12 @@
 #include "client/menu/event/GeneralEventContent.hpp"
 #include "client/menu/campaign/CampaignTemplates.hpp"
 #include "client/menu/dailyreward/DailyRewardTemplates.hpp"
+#include "client/menu/friends/FriendChallengeList.hpp"
+#include "client/menu/friends/FriendChallengeManager.hpp"
+#include "client/menu/friends/FriendTemplates.hpp"
+#include "client/menu/history/HistoryMatchManager.hpp"
+#include "client/menu/history/HistoryTemplates.hpp"
+#include "client/menu/profile/ProfileTemplates.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
@@ -95,6 +101,9 @@ void RegisterMenuContent() {
     RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterLotteryTemplates(templates);
     RegisterRouletteTemplates(templates);
+    RegisterFriendTemplates(templates, content::ContentCatalog::Main());
+    RegisterHistoryTemplates(templates, content::ContentCatalog::Main());
+    RegisterProfileTemplates(templates);
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -119,9 +128,9 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabLotteryCoupon, lottery_keys::MainCanvas},
         {&AddressLocationMenu::locPrefabRoulette, roulette_keys::MainCanvas},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
-        {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
-        {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
-        {&AddressLocationMenu::locUpDownProfile, "prfMenProf_canvasProfile"},
+        {&AddressLocationMenu::locUpDownResult, history_keys::ResultTab},
+        {&AddressLocationMenu::locUpDownFriends, friend_keys::MainCanvas},
+        {&AddressLocationMenu::locUpDownProfile, profile_keys::Canvas},
         {&AddressLocationMenu::locPrefabTicketSilver, CurrencyRewardTemplateKey(CURRENCY::TS)},
         {&AddressLocationMenu::locPrefabTicketGolden, CurrencyRewardTemplateKey(CURRENCY::TG)},
         {&AddressLocationMenu::locPrefabTicketPlatinum, CurrencyRewardTemplateKey(CURRENCY::TP)},
@@ -148,4 +157,8 @@ void ResetMenuForTests() {
     TierPopupDisplayer::Instance.Reset();
     VoucherRedeemDisplayer::acceptedClaims.clear();
     RoulettePageManager::OnSpinRoulette = false;
+    FriendChallengeList::assetGameHistory.clear();
+    FriendChallengeManager::friendId.clear();
+    FriendChallengeManager::friendName.clear();
+    HistoryMatchManager::assetGameHistory.clear();
 }

@@ -5,12 +5,27 @@
 #include "platform/ui/ContentSizeFitter.hpp"
 #include "platform/ui/HorizontalLayoutGroup.hpp"
 #include "platform/ui/RectMask2D.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
 #include "platform/ui/VerticalLayoutGroup.hpp"
 
 namespace menu {
+
+ui::Text* CreateLabel(std::string name, engine::Transform* parent, const ui::RectSpec& rect, std::string text, float fontSize,
+                      ui::TextAlignment alignment) {
+    return ui::CreateText(std::move(name), parent, rect,
+                          {.text = std::move(text), .fontSize = fontSize, .alignment = alignment, .color = kInk});
+}
+
+ui::Image* CreateTabCanvas(std::string name, engine::Transform* parent) {
+    ui::Image* root = ui::CreateImage(std::move(name), parent, ui::RectSpec::Stretch(), {.color = kPaper});
+    auto* rect = ui::RectTransform::Of(root->gameObject());
+    rect->SetOffsetMax({0, -kHeaderHeight});
+    rect->SetOffsetMin({0, kFooterHeight});
+    return root;
+}
 
 ui::Button* CreateLabelButton(std::string name, engine::Transform* parent, const ui::RectSpec& rect, std::string label,
                               engine::Color color, float fontSize) {

@@ -32,7 +32,12 @@ inline const engine::Color kMenuGreen = engine::Color::FromBytes(36, 92, 60);
 inline const engine::Color kGold = engine::Color::FromBytes(250, 190, 40);
 inline const engine::Color kGrey = engine::Color::FromBytes(190, 190, 190);
 inline const engine::Color kRed = engine::Color::FromBytes(230, 50, 50);
+/// The dark veil behind a panel that covers the menu.
+inline const engine::Color kBackdrop{0, 0, 0, 0.6f};
 
+/// A dark text.
+ui::Text* CreateLabel(std::string name, engine::Transform* parent, const ui::RectSpec& rect, std::string text, float fontSize,
+                      ui::TextAlignment alignment = ui::TextAlignment::Center);
 /// A button with a dark label.
 ui::Button* CreateLabelButton(std::string name, engine::Transform* parent, const ui::RectSpec& rect, std::string label,
                               engine::Color color = kGold, float fontSize = 32);
@@ -46,6 +51,8 @@ ui::Toggle* CreateToggle(std::string name, engine::Transform* parent, const ui::
                          ui::ToggleGroup* group = nullptr);
 /// A small red dot at the top right of `parent`, hidden.
 engine::GameObject* CreateRedDot(engine::Transform* parent);
+/// A footer tab's canvas: paper between the header and the footer.
+ui::Image* CreateTabCanvas(std::string name, engine::Transform* parent);
 /// A full-page panel of the menu under the header (pages hide the footer).
 engine::GameObject* CreatePage(std::string name, engine::Transform* parent, engine::Color color = kPaper);
 

@@ -1,6 +1,13 @@
 #include "client/menu/friends/FriendStatusUnit.hpp"
 
-#include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/MenuActions.hpp"
+#include "client/menu/friends/FriendCalls.hpp"
+#include "client/models/CONSTANT_VARIABLE.hpp"
+#include "client/models/DataCenter.hpp"
+#include "client/service/AnalyticEventModel.hpp"
+#include "client/service/AzureFunctionResponModel.hpp"
+#include "platform/backend/BackendError.hpp"
+#include "platform/engine/JsonRecord.hpp"
 #include "client/menu/profile/ProfileAvatarFrameLoader.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -32,15 +39,73 @@ void FriendStatusUnit::SetStatusFriend(const PlayerProfileData& profile, std::st
     }
 }
 
-void FriendStatusUnit::NotYet(std::string_view action) {
-    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->PlayDefaultClickButton();
-    if (!_flag) return;
-    engine::Log::Info("FriendStatusUnit: " + std::string(action) + " comes with the friends feature");
+void FriendStatusUnit::ShowStatus(const char* text) {
+    if (objStatus) objStatus->SetActive(true);
+    if (txtStatus) txtStatus->SetText(text);
 }
 
-void FriendStatusUnit::BtnAction_AddFriend() { NotYet("adding a friend"); }
-void FriendStatusUnit::BtnAction_RejectFriend() { NotYet("rejecting a friend request"); }
-void FriendStatusUnit::BtnAction_ApproveFriend() { NotYet("approving a friend request"); }
+void FriendStatusUnit::SendRelation(const char* functionName, std::function<void(FriendStatusUnit&)> onSuccess) {
+    _flag = false;
+    friends::Wait(true);
+    Json parameter{{"playfabId", _profileData.PlayerId}};
+    engine::Handle<FriendStatusUnit> self(this);
+    friends::Call(
+        functionName, &parameter,
+        [self, onSuccess = std::move(onSuccess)](const AzureFunctionResponModel& respon) {
+            FriendStatusUnit* live = self.Get();
+            if (live) live->_flag = true;
+            if (!respon.IsSuccess()) {
+                friends::Wait(false);
+                friends::Popup("Error = " + friends::Outside(respon.message));
+                return;
+            }
+            friends::Wait(false);
+            if (live) onSuccess(*live);
+        },
+        [self](const backend::BackendError&) {
+            if (FriendStatusUnit* live = self.Get()) live->_flag = true;
+            friends::Wait(false);
+            friends::Popup(friends::kRowFailureText);
+        });
+}
+
+void FriendStatusUnit::BtnAction_AddFriend() {
+    menu::Click();
+    if (!_flag) return;
+    SendRelation(CONSTANT_VARIABLE::FUNC_AZURE_FRIENDS_REQUEST, [](FriendStatusUnit& row) {
+        if (row.objButtonAdd) row.objButtonAdd->SetActive(false);
+        row.ShowStatus("Permintaan Terkirim");
+        DataCenter::playerInfo.playerFriend.AddFriendList(
+            {row._profileData.DisplayName, row._profileData.PlayerId, ToString(FRIEND_STATE::pending)});
+    });
+}
+
+void FriendStatusUnit::BtnAction_RejectFriend() {
+    menu::Click();
+    if (!_flag) return;
+    SendRelation(CONSTANT_VARIABLE::FUNC_AZURE_FRIENDS_REJECT, [](FriendStatusUnit& row) {
+        DataCenter::playerInfo.playerFriend.RejectFriend(row._profileData.PlayerId);
+        engine::GameObject::Destroy(row.gameObject());
+    });
+}
+
+void FriendStatusUnit::BtnAction_ApproveFriend() {
+    menu::Click();
+    if (DataCenter::playerInfo.IsLimitFriends()) {
+        friends::Popup("Tidak bisa menerima teman, mencapai batas kuota");
+        return;
+    }
+    if (!_flag) return;
+    SendRelation(CONSTANT_VARIABLE::FUNC_AZURE_FRIENDS_APPROVE, [](FriendStatusUnit& row) {
+        PlayerInfo& player = DataCenter::playerInfo;
+        ++player.friendsCount;
+        if (row.objPanelChoice) row.objPanelChoice->SetActive(false);
+        row.ShowStatus("Berteman");
+        AnalyticEventModel::SendFriendTrackerData();
+        player.playerFriend.ApproveFriend(
+            {row._profileData.DisplayName, row._profileData.PlayerId, ToString(FRIEND_STATE::friend_)});
+    });
+}
 
 FriendStatusUnit* FriendStatusUnit::Create(std::string name, engine::Transform* parent, const ui::RectSpec& rect,
                                            bool withAvatar) {

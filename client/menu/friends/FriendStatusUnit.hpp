@@ -3,6 +3,7 @@
 // that fits it: approve or reject his request, add him, or only the state
 // ("Permintaan Terkirim", "Berteman"). The template hides all three; a row
 // shows at most one.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,18 +31,22 @@ public:
     void SetStatusFriend(const PlayerProfileData& profile, std::string_view state);
     const PlayerProfileData& Profile() const { return _profileData; }
 
-    // FIXME: the requests themselves ("RequestFriend", "ApproveFriendRequest",
-    // "RejectFriendRequest") come with the friends feature; until then each
-    // button clicks and says so in the log.
+    /// Each clicks, then (not while one of them runs) sends its request for
+    /// the row's player; the friend model and the row follow a code 200.
     void BtnAction_AddFriend();
+    /// Rejects without asking; the row goes.
     void BtnAction_RejectFriend();
+    /// Refused before anything is sent while the friends limit is reached.
     void BtnAction_ApproveFriend();
 
     /// The three state elements, hidden, with their buttons wired; `withAvatar` adds an avatar widget.
     static FriendStatusUnit* Create(std::string name, engine::Transform* parent, const ui::RectSpec& rect, bool withAvatar);
 
 private:
-    void NotYet(std::string_view action);
+    /// Sends `functionName` for the row's player; `onSuccess` runs on code 200
+    /// with the wait overlay off, while the row lives.
+    void SendRelation(const char* functionName, std::function<void(FriendStatusUnit&)> onSuccess);
+    void ShowStatus(const char* text);
 
     PlayerProfileData _profileData;
     bool _flag = true;  // no friendship request in flight

@@ -4,6 +4,7 @@
 
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/models/DataCenter.hpp"
+#include "client/service/AnalyticEventModel.hpp"
 #include "platform/backend/BackendClient.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -56,6 +57,40 @@ void UpdateDisplayName::UpdateNama(const std::string& name) {
         [self](const backend::BackendError& error) {
             if (self) self->OnUpdateFailed(error);
             else if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->SetPopupWait(false);
+        });
+}
+
+void UpdateDisplayName::BtnAction_updateEmail() {
+    GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+    if (!global || !inputNama || inputNama->text().empty()) return;
+    engine::Handle<UpdateDisplayName> self(this);
+    global->ShowPopUpYesNo(
+        "Yakin email sudah benar?",
+        [self] {
+            if (self && self->inputNama) self->UpdateEmail(self->inputNama->text());
+        },
+        nullptr, true);
+}
+
+void UpdateDisplayName::UpdateEmail(const std::string& email) {
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->SetPopupWait(true);
+    if (btnOK) btnOK->interactable = false;
+    engine::Handle<UpdateDisplayName> self(this);
+    backend::Client().AddOrUpdateContactEmail(
+        backend::AddOrUpdateContactEmailRequest{.emailAddress = email},
+        [self, email](const backend::AddOrUpdateContactEmailResult&) {
+            DataCenter::playerInfo.playerEmail = email;
+            if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get())
+                global->ShowPopUpClose("Email kamu berhasil diperbarui.");
+            AnalyticEventModel::SendProfileTrackerData("ProfileEmail", email);
+            if (!self) return;
+            if (ui::Text* text = self->txtNama.Get()) text->SetText(text->richText ? ui::RichText::Escape(email) : email);
+            self->ReleaseSelf();
+        },
+        [self](const backend::BackendError&) {
+            GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+            if (self && self->btnOK) self->btnOK->interactable = true;
+            if (global) global->ShowPopUpClose("Terjadi kesalahan saat memperbarui Email,silahkan coba kembali.");
         });
 }
 

@@ -4,6 +4,7 @@
 // button. The confirm asks first, then sends the name to the backend; a taken
 // name or another refusal keeps the editor open with its button usable again.
 // The editor releases its own instance when the name was set or on cancel.
+// The same editor sets the contact e-mail (BtnAction_updateEmail).
 // The sign-in shows it as the prompt "prfMenProf_updateNameLogin" to a player
 // without a display name.
 #include <string>
@@ -41,11 +42,14 @@ public:
     void InitialText(ui::Text* text);
     /// The confirm button: asks, then sets the display name to the input.
     void BtnAction_updateNama();
+    /// The e-mail editor's confirm button: asks, then sets the contact e-mail to the input.
+    void BtnAction_updateEmail();
     /// The cancel button.
     void BtnAction_batal();
 
 private:
     void UpdateNama(const std::string& name);
+    void UpdateEmail(const std::string& email);
     void OnUpdateFailed(const backend::BackendError& error);
     void ReleaseSelf();
 };

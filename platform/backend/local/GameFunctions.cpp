@@ -13,6 +13,7 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterSlotMachineFunctions(backend);
     RegisterIslandFunctions(backend);
     RegisterPrizeFunctions(backend);
+    RegisterFriendFunctions(backend);
 }
 
 } // namespace backend

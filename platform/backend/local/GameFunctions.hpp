@@ -11,7 +11,7 @@ void RegisterGameFunctions(LocalBackend& backend);
 /// "NewPlayerInitialization", "RebalancePlayerData", "CleanPlayerData".
 void RegisterSignInFunctions(LocalBackend& backend);
 /// "GenerateGameplayToken", "RegisterMatch" (the outcome follows through the
-/// realtime database) and "GetFriendsList".
+/// realtime database; the match goes into the player's history) and "GetMatchHistory".
 void RegisterMatchFunctions(LocalBackend& backend);
 /// The progression functions: the mission version ("GameTaskVerification")
 /// and the task, category and all-clear rewards; the daily reward and its ad
@@ -30,5 +30,9 @@ void RegisterIslandFunctions(LocalBackend& backend);
 /// has a running draw; "SpinRoulette": a prize of the wheel for its cost and
 /// one of its spins, the record renewed daily past its due time.
 void RegisterPrizeFunctions(LocalBackend& backend);
+
+/// "GetFriendsList" and the relation changes "RequestFriend",
+/// "ApproveFriendRequest", "RejectFriendRequest" and "DeleteFriend" (both sides written).
+void RegisterFriendFunctions(LocalBackend& backend);
 
 } // namespace backend

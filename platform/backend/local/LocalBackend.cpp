@@ -605,6 +605,9 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
     LocalCloudOutcome outcome = handler(context, parameter);
     if (auto* error = std::get_if<BackendError>(&outcome)) return *error;
     if (auto error = impl.Save(player)) return *error;
+    for (const auto& other : context.otherPlayerWrites)
+        if (other.playFabId != player.playFabId)
+            if (auto error = impl.Save(other)) return *error;
     for (auto& write : context.realtimeWrites) impl.WriteRealtime(std::move(write));
     return std::get<std::optional<Json>>(std::move(outcome));
 }

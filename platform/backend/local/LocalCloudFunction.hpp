@@ -36,6 +36,25 @@ struct LocalCloudContext {
     std::vector<LocalRealtimeWrite> realtimeWrites{};
     /// Another player's stored state (read only); none for an unknown id.
     std::function<std::optional<LocalPlayerState>(const std::string& playFabId)> findPlayer{};
+    /// Other players changed by the handler (a relation both sides hold);
+    /// stored after the caller, only when the handler succeeds.
+    std::vector<LocalPlayerState> otherPlayerWrites{};
+
+    /// Another player as the handler sees him: his pending change, else his stored state.
+    std::optional<LocalPlayerState> OtherPlayer(const std::string& playFabId) const {
+        for (const auto& other : otherPlayerWrites)
+            if (other.playFabId == playFabId) return other;
+        return findPlayer ? findPlayer(playFabId) : std::nullopt;
+    }
+    /// Keeps `other` to be stored with the caller (replacing an earlier change of him).
+    void SaveOtherPlayer(LocalPlayerState other) {
+        for (auto& kept : otherPlayerWrites)
+            if (kept.playFabId == other.playFabId) {
+                kept = std::move(other);
+                return;
+            }
+        otherPlayerWrites.push_back(std::move(other));
+    }
 
     void WriteRealtime(std::string path, std::string rawJson) {
         realtimeWrites.push_back({std::move(path), std::move(rawJson), 0.0});

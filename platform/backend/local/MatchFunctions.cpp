@@ -1,6 +1,5 @@
-// The match server: gameplay tokens, match registration with the outcome
-// pushed later through the realtime database, and the friend lists the result
-// screen checks the opponent against.
+// The match server: gameplay tokens and match registration with the outcome
+// pushed later through the realtime database.
 //
 // A token names one paid entry: player, event, tier, mode and the ticket kind
 // with its price. A player holds at most one unused token (a new one replaces
@@ -26,6 +25,8 @@
 #include "platform/backend/local/CloudReply.hpp"
 #include "platform/backend/local/GameFunctions.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "platform/backend/local/LocalChallenge.hpp"
+#include "platform/backend/local/LocalEventLookup.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace backend {
@@ -51,6 +52,7 @@ struct Ticket {
     int prizePool = 0;
     int lotteryKey = 0;
     bool rumble = false;
+    std::string lobbyId;  // a friend challenge's
 };
 
 struct MatchServer {
@@ -63,37 +65,6 @@ struct MatchServer {
 int Integer(const Json& object, const char* member) {
     auto it = object.find(member);
     return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-std::optional<Json> TitleJson(const LocalBackendContent& content, const std::string& key) {
-    const std::string* text = content.titleData.Find(key);
-    if (!text) return std::nullopt;
-    Json parsed = jsonrecord::ParseJson(*text);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
-}
-
-// The event of the schedule; its id is written "eventID" or "eventId".
-std::optional<Json> FindEvent(const LocalBackendContent& content, const std::string& eventId) {
-    auto schedule = TitleJson(content, "eventScheduleContent");
-    if (!schedule || !schedule->is_object()) return std::nullopt;
-    auto list = schedule->find("allEventList");
-    if (list == schedule->end() || !list->is_array()) return std::nullopt;
-    for (const Json& event : *list) {
-        if (!event.is_object()) continue;
-        if (Text(event, "eventID") == eventId || Text(event, "eventId") == eventId) return event;
-    }
-    return std::nullopt;
-}
-
-std::optional<Json> FindTier(const LocalBackendContent& content, const Json& event, const std::string& propertyId) {
-    auto tiers = TitleJson(content, Text(event, "eventPropertyRefId"));
-    if (!tiers || !tiers->is_object()) return std::nullopt;
-    auto list = tiers->find("propertyData");
-    if (list == tiers->end() || !list->is_array()) return std::nullopt;
-    for (const Json& tier : *list)
-        if (tier.is_object() && Text(tier, "propertyId") == propertyId) return tier;
-    return std::nullopt;
 }
 
 std::string NewToken() {
@@ -196,6 +167,59 @@ void RaiseLeaderboard(LocalCloudContext& context, const Ticket& ticket, int scor
     if (score > context.player.Statistic(statistic)) context.player.SetStatistic(statistic, score);
 }
 
+constexpr const char* kHistoryKey = "matchHistory";
+constexpr size_t kHistoryLimit = 500;  // fifty pages of ten
+
+Json ReadHistory(const LocalPlayerState& player) {
+    const UserDataRecord* record = player.readOnlyData.Find(kHistoryKey);
+    Json history = record ? jsonrecord::ParseJson(record->value) : Json::array();
+    return history.is_array() ? history : Json::array();
+}
+
+// Keeps the match at the front of the player's history (newest first).
+void AddHistory(LocalCloudContext& context, const Ticket& ticket, const std::vector<Row>& rows, int capacity, bool decided) {
+    auto event = FindEvent(context.content, ticket.eventId);
+    const Row* self = nullptr;
+    Json members = Json::array();
+    for (const Row& row : rows) {
+        if (row.self) self = &row;
+        members.push_back(Json{{"profile", row.profile}, {"rank", row.rank}, {"reward", row.reward}, {"score", row.score},
+                               {"mmr", 0}, {"streak", 0}, {"status", row.status}});
+    }
+    if (!self) return;
+    const int64_t nowMs = context.now.ToUnixMilliseconds();
+    Json entry{{"title", event ? GameName(context.content, *event) : std::string()},
+               {"mode", ticket.rumble ? "one-vs-many" : "one-vs-one"},
+               {"rewardPools", ticket.prizePool},
+               {"participant", static_cast<int>(rows.size())},
+               {"capacity", capacity},
+               {"status", decided ? self->status : std::string("pending")},
+               {"score", self->score},
+               // A rumble still waiting for players ends an hour after it was played.
+               {"timestamp", decided ? nowMs : nowMs + 3600 * 1000},
+               {"rank", self->rank},
+               {"reward", self->reward},
+               {"members", std::move(members)}};
+    Json history = ReadHistory(context.player);
+    history.insert(history.begin(), std::move(entry));
+    if (history.size() > kHistoryLimit) history.erase(history.begin() + kHistoryLimit, history.end());
+    context.player.SetReadOnlyData(kHistoryKey, history.dump(), context.now);
+}
+
+LocalCloudOutcome GetMatchHistory(LocalCloudContext& context, const Json& parameter) {
+    auto number = [&](const char* member) {
+        auto it = parameter.is_object() ? parameter.find(member) : parameter.end();
+        return parameter.is_object() && it != parameter.end() && it->is_number_integer() ? it->get<long long>() : -1LL;
+    };
+    const long long limit = number("limit");
+    const long long offset = number("offset");
+    if (limit < 1 || limit > 50 || offset < 0) return Envelope(kBadRequest, "Parameter tidak valid");
+    const Json history = ReadHistory(context.player);
+    Json page = Json::array();
+    for (long long i = offset; i < offset + limit && i < static_cast<long long>(history.size()); ++i) page.push_back(history[i]);
+    return Envelope(kOk, "", Json{{"profile", ProfileOf(context.player)}, {"histories", std::move(page)}});
+}
+
 LocalCloudOutcome GenerateGameplayToken(MatchServer& server, LocalCloudContext& context, const Json& parameter) {
     if (!parameter.is_object()) return Envelope(kBadRequest, "Parameter tidak lengkap");
     const std::string eventId = Text(parameter, "titleId");
@@ -215,6 +239,16 @@ LocalCloudOutcome GenerateGameplayToken(MatchServer& server, LocalCloudContext& 
     int price = 0;
     if (auto cost = tier->find("ticketCost"); cost != tier->end() && cost->is_object()) price = Integer(*cost, currency.c_str());
     if (context.player.Balance(currency) < price) return Envelope(kBadRequest, "Tiket kamu tidak cukup");
+    std::string lobbyId;
+    if (mode == "challenge") {
+        auto gameContext = parameter.find("context");
+        lobbyId = gameContext != parameter.end() && gameContext->is_object() ? Text(*gameContext, "lobbyId") : std::string();
+        std::vector<LocalChallenge> challenges = ReadChallenges(context.player);
+        const LocalChallenge* challenge = FindChallenge(challenges, lobbyId);
+        if (!challenge || challenge->titleId != eventId || challenge->propertyId != propertyId)
+            return Envelope(kNotFound, "Tantangan tidak ditemukan");
+        if (challenge->status != "ready" || challenge->played) return Envelope(kBadRequest, "Tantangan tidak dapat dimainkan");
+    }
 
     std::string token = NewToken();
     if (token.empty()) return Envelope(500, "Token tidak dapat dibuat");
@@ -222,8 +256,43 @@ LocalCloudOutcome GenerateGameplayToken(MatchServer& server, LocalCloudContext& 
     if (auto old = server.tokenOf.find(playerId); old != server.tokenOf.end()) server.tokens.erase(old->second);
     server.tokenOf[playerId] = token;
     server.tokens[token] = Ticket{playerId, eventId, propertyId, mode, currency, price, Integer(*tier, "prizePool"),
-                                  Integer(*tier, "lotteryKey"), Text(*tier, "propertyType") == "RUMBLE"};
+                                  Integer(*tier, "lotteryKey"), Text(*tier, "propertyType") == "RUMBLE", lobbyId};
     return Envelope(kOk, "", Json{{"token", token}});
+}
+
+// A friend challenge is decided against the other side's round once both have
+// played; until then the outcome stays pending. Both copies keep the outcome.
+LocalCloudOutcome RegisterChallenge(const LocalMatchSettings& settings, LocalCloudContext& context, const Ticket& ticket,
+                                    int own, const std::string& token) {
+    std::vector<LocalChallenge> challenges = ReadChallenges(context.player);
+    LocalChallenge* mine = FindChallenge(challenges, ticket.lobbyId);
+    if (!mine) return Envelope(kNotFound, "Tantangan tidak ditemukan");
+    mine->played = true;
+    mine->score = own;
+    auto other = context.OtherPlayer(mine->otherId);
+    std::vector<LocalChallenge> otherChallenges = other ? ReadChallenges(*other) : std::vector<LocalChallenge>{};
+    LocalChallenge* theirs = FindChallenge(otherChallenges, ticket.lobbyId);
+    const std::string path = "client/result/" + context.player.playFabId;
+    if (!other || !theirs || !theirs->played) {
+        WriteChallenges(context.player, challenges, context.now);
+        Json pending{{"result", Json::array()}, {"capacity", 2}, {"match", false}, {"participant", 1}, {"token", token}};
+        context.WriteRealtimeLater(settings.resultDelaySeconds, path, pending.dump());
+        return Envelope(kOk, "", Json{{"score", own}});
+    }
+    std::vector<Row> rows{Row{ProfileOf(context.player), own, 0, 0, {}, true},
+                          Row{ProfileOf(*other), theirs->score, 0, 0, {}, false}};
+    Decide(rows, mine->reward);
+    for (const Row& row : rows) {
+        LocalChallenge& copy = row.self ? *mine : *theirs;
+        copy.status = row.status;
+        if (row.reward > 0) (row.self ? context.player : *other).AddCurrency(kPrizeCurrency, row.reward);
+    }
+    WriteChallenges(context.player, challenges, context.now);
+    WriteChallenges(*other, otherChallenges, context.now);
+    context.SaveOtherPlayer(std::move(*other));
+    AddHistory(context, ticket, rows, 2, true);
+    context.WriteRealtimeLater(settings.resultDelaySeconds, path, ResultJson(rows, 2, token).dump());
+    return Envelope(kOk, "", Json{{"score", own}});
 }
 
 LocalCloudOutcome RegisterMatch(MatchServer& server, const LocalMatchSettings& settings, LocalCloudContext& context,
@@ -248,6 +317,8 @@ LocalCloudOutcome RegisterMatch(MatchServer& server, const LocalMatchSettings& s
     AddLotteryKeys(context, ticket.lotteryKey);
     RaiseLeaderboard(context, ticket, own);
 
+    if (!ticket.lobbyId.empty()) return RegisterChallenge(settings, context, ticket, own, token);
+
     std::deque<int>& recent = RecentScores(server, context.content, ticket.eventId);
     std::vector<Row> rows{Row{ProfileOf(context.player), own, 0, 0, {}, true}};
     std::vector<LocalPlayerState> opponents = Opponents(context);
@@ -268,6 +339,7 @@ LocalCloudOutcome RegisterMatch(MatchServer& server, const LocalMatchSettings& s
     if (rows.size() < 2) {
         // Nobody to play against: the outcome stays pending and nothing is paid.
         engine::Log::Warning("Local backend: no demo player can be a match opponent");
+        AddHistory(context, ticket, rows, ticket.rumble ? kRumbleCapacity : 2, false);
         Json pending{{"result", Json::array()}, {"capacity", ticket.rumble ? kRumbleCapacity : 2}, {"match", false},
                      {"participant", 1}, {"token", token}};
         context.WriteRealtimeLater(settings.resultDelaySeconds, "client/result/" + context.player.playFabId, pending.dump());
@@ -277,34 +349,10 @@ LocalCloudOutcome RegisterMatch(MatchServer& server, const LocalMatchSettings& s
     for (const Row& row : rows)
         if (row.self && row.reward > 0) context.player.AddCurrency(kPrizeCurrency, row.reward);
     const int capacity = ticket.rumble ? kRumbleCapacity : 2;
+    AddHistory(context, ticket, rows, capacity, true);
     context.WriteRealtimeLater(settings.resultDelaySeconds, "client/result/" + context.player.playFabId,
                                ResultJson(rows, capacity, token).dump());
     return Envelope(kOk, "", Json{{"score", own}});
-}
-
-// The demo friends; requests sent and received come with the friends feature.
-LocalCloudOutcome GetFriendsList(LocalCloudContext& context, const Json& parameter) {
-    std::vector<std::string> asked{"friend", "pending", "request"};
-    if (parameter.is_object() && parameter.contains("state")) {
-        const Json& states = parameter["state"];
-        if (!states.is_array()) return Envelope(kBadRequest, "Parameter tidak valid");
-        asked.clear();
-        for (const Json& state : states)
-            if (state.is_string()) asked.push_back(state.get<std::string>());
-    }
-    Json lists = Json::object();
-    for (const std::string& state : asked) {
-        if (state != "friend" && state != "pending" && state != "request") continue;
-        Json list = Json::array();
-        if (state == "friend") {
-            for (const std::string& id : context.player.friends) {
-                auto other = context.findPlayer ? context.findPlayer(id) : std::nullopt;
-                if (other) list.push_back(Json{{"name", other->profile.displayName}, {"playfabId", id}, {"state", "friend"}});
-            }
-        }
-        lists[state] = std::move(list);
-    }
-    return Envelope(kOk, "", Json{{"friendsList", std::move(lists)}});
 }
 
 } // namespace
@@ -318,9 +366,7 @@ void RegisterMatchFunctions(LocalBackend& backend) {
     backend.RegisterFunction("RegisterMatch", [server, &backend](LocalCloudContext& context, const Json& parameter) {
         return RegisterMatch(*server, backend.MatchSettings(), context, parameter);
     });
-    backend.RegisterFunction("GetFriendsList", [](LocalCloudContext& context, const Json& parameter) {
-        return GetFriendsList(context, parameter);
-    });
+    backend.RegisterFunction("GetMatchHistory", GetMatchHistory);
 }
 
 } // namespace backend

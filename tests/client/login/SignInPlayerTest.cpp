@@ -148,7 +148,10 @@ TEST_F(SignInPlayerTest, EveryDemoPlayerReadsIntoItsRecords) {
     const std::set<std::string> known{"newbieQuest",    "phoneData",    "punishmentData", "onBoarding",
                                       "rewardedCampaign", "gameTaskData", "dailyReward",    "userShop",
                                       "playerDataTier", "doneRebalance", "lotteryData",    "rouletteData",
-                                      "islandState",    "raidTarget"};
+                                      "islandState",    "raidTarget",
+                                      // the local backend's own records of relations, challenges and
+                                      // matches, which the sign-in leaves alone
+                                      "friendRequests", "friendChallenges", "matchHistory"};
     ASSERT_GE(local->Content().demoPlayers.size(), 6u);
     for (const auto& demo : local->Content().demoPlayers) {
         SCOPED_TRACE(demo.playFabId);

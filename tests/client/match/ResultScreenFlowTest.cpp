@@ -276,8 +276,9 @@ TEST_F(ResultScreenFlowTest, TheOpponentsUploadedPhotoIsDownloadedFromTheWebServ
     ASSERT_TRUE(RunUntil([&] { return services::TextureStore::Main().Find(url) != nullptr; }, 300));
     EXPECT_EQ(opponent->avatarImageOponent->texture, url);
     EXPECT_EQ(services::TextureStore::Main().Find(url)->width, 96);
-    // Not a friend: the add button.
-    ASSERT_TRUE(RunUntil([] { return Shown(Duel()->friendStatus->friendStatus()->objButtonAdd); }, 200));
+    // Eka has sent Budi a friend request: approve and reject.
+    ASSERT_TRUE(RunUntil([] { return Shown(Duel()->friendStatus->friendStatus()->objPanelChoice); }, 200));
+    EXPECT_FALSE(Shown(Duel()->friendStatus->friendStatus()->objButtonAdd));
 }
 
 TEST_F(ResultScreenFlowTest, ThePhotoAddressOfAPlayerWithoutOneAnswers404AndTheFetchFails) {

@@ -45,19 +45,6 @@ TEST_F(FriendStatusTest, EachStateShowsItsOneElement) {
     EXPECT_EQ(unit->friendProfile->txtName->PlainText(), "Sari");
 }
 
-TEST_F(FriendStatusTest, TheButtonsClickAndWaitForTheFriendsFeature) {
-    FriendStatusUnit* unit = FriendStatusUnit::Create("Row", canvas_->transform(), {}, false);
-    unit->SetStatusFriend({"", "Sari", kSari}, "request");
-    Step();
-    testing_support::LogCapture log;
-    const int clicks = Clicks();
-    ASSERT_TRUE(Click("CanvasTest/Row/PanelChoice/BtnApprove"));
-    ASSERT_TRUE(Click("CanvasTest/Row/PanelChoice/BtnReject"));
-    EXPECT_EQ(Clicks(), clicks + 2);
-    EXPECT_EQ(log.Count("comes with the friends feature"), 2);
-    EXPECT_EQ(Showing(*unit), "choice");
-}
-
 TEST_F(FriendStatusTest, TheOpponentsRelationComesFromTheLoadedLists) {
     auto& model = DataCenter::playerInfo.playerFriend;
     model.FriendLists = ModelPlayerFriend::Lists{{"pending", {{"Sari", kSari, "pending"}}},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/models/AddressLocationMenu.hpp"
+
 #include "client/menu/FooterMovement.hpp"
 #include "client/menu/MenuSceneV2Manager.hpp"
 #include "client/menu/MenuUIConnector.hpp"
@@ -109,6 +111,7 @@ TEST_F(MenuShellTest, TheOpenTabOnlyClicksAndNoTabOpensWhileOneIsBeingCreated) {
 TEST_F(MenuShellTest, ATabWithoutItsTemplateShowsNothingAndLeavesTheOthersWorking) {
     RegisterStandInTab("prfMenRst_contentResult", static_cast<int>(TAB_MENU::RESULT));
     ASSERT_TRUE(OpenMenuAndWait());
+    AddressLocationMenu::locUpDownFriends.reset();  // a content without the FRIENDS tab's template
     auto* tabs = engine::GameObject::FindObjectOfType<MenuUpDownManager>();
     tabs->BtnAction_OpenFriends(true);
     RunFor(0.2);

@@ -1,0 +1,144 @@
+#include "client/menu/profile/ProfileTemplates.hpp"
+
+#include <string>
+
+#include "client/menu/MenuActions.hpp"
+#include "client/menu/MenuWidgets.hpp"
+#include "client/menu/prize/PrizeTemplates.hpp"
+#include "client/menu/profile/BiodataProfilManager.hpp"
+#include "client/menu/profile/ProfileManager.hpp"
+#include "client/menu/profile/UpdateDisplayName.hpp"
+#include "client/menu/setting/SettingTemplates.hpp"
+#include "platform/content/TemplateCatalog.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Prefab.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/InputField.hpp"
+#include "platform/ui/RawImage.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollRect.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using ui::RectSpec;
+
+RectSpec Top(float x, float y, float width, float height) {
+    return {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {x, y}, .sizeDelta = {width, height}};
+}
+
+// A name or e-mail editor: title, input, confirm and cancel.
+engine::Prefab EditorTemplate(const char* key, const char* title, const char* placeholder, bool email) {
+    return engine::Prefab(key, [title, placeholder, email](Transform* parent) {
+        ui::Image* backdrop = ui::CreateImage(email ? "UpdateEmail" : "UpdateNama", parent, RectSpec::Stretch(), {.color = menu::kBackdrop});
+        auto* editor = backdrop->gameObject()->AddComponent<UpdateDisplayName>();
+        ui::Image* panel = ui::CreateImage("Panel", backdrop->transform(), {.sizeDelta = {620, 460}}, {.color = menu::kPaper});
+        Transform* p = panel->transform();
+        menu::CreateLabel("TxtTitle", p, {.anchoredPosition = {0, 160}, .sizeDelta = {560, 60}}, title, 36);
+        editor->inputNama = prize::CreateInput("InputNama", p, {.anchoredPosition = {0, 30}, .sizeDelta = {520, 80}}, placeholder);
+        engine::Handle<UpdateDisplayName> target(editor);
+        editor->inputNama->onValueChanged.AddPersistentListener(editor, [target](const std::string& text) {
+            if (target) target->OnUpdateInput(text);
+        });
+        ui::Button* ok = menu::CreateLabelButton("BtnOK", p, {.anchoredPosition = {140, -140}, .sizeDelta = {220, 80}}, "Simpan");
+        menu::Bind(ok->onClick, editor, email ? &UpdateDisplayName::BtnAction_updateEmail : &UpdateDisplayName::BtnAction_updateNama);
+        editor->btnOK = ok;
+        ui::Button* cancel = menu::CreateLabelButton("BtnBatal", p, {.anchoredPosition = {-140, -140}, .sizeDelta = {220, 80}}, "Batal",
+                                                     menu::kGrey);
+        menu::Bind(cancel->onClick, editor, &UpdateDisplayName::BtnAction_batal);
+        return backdrop->gameObject();
+    });
+}
+
+engine::Prefab FaqTemplate() {
+    return engine::Prefab(profile_keys::Faq, [](Transform* parent) {
+        ui::Image* backdrop = ui::CreateImage("PanelFAQ", parent, RectSpec::Stretch(), {.color = menu::kBackdrop});
+        ui::Image* panel = ui::CreateImage("Panel", backdrop->transform(), {.sizeDelta = {640, 760}}, {.color = menu::kPaper});
+        menu::CreateLabel("TxtTitle", panel->transform(), {.anchoredPosition = {0, 320}, .sizeDelta = {580, 60}}, "Tanya Jawab", 38);
+        menu::CreateLabel("TxtFaq", panel->transform(), {.anchoredPosition = {0, 20}, .sizeDelta = {580, 520}},
+                          "Bagaimana cara bermain?\nPilih game, bayar tiket, dan raih skor tertinggi.\n\n"
+                          "Bagaimana cara menukar hadiah?\nBuka tab HADIAHKU dan tukarkan vouchermu.\n\n"
+                          "Bagaimana cara menambah teman?\nCari temanmu di tab FRIENDS dengan nama atau ID.",
+                          26);
+        engine::Handle<GameObject> self(backdrop->gameObject());
+        ui::Button* close = menu::CreateLabelButton("BtnClose", panel->transform(), {.anchoredPosition = {0, -320}, .sizeDelta = {240, 70}},
+                                                    "Tutup", menu::kGrey, 28);
+        close->onClick.AddPersistentListener(backdrop, [self] {
+            menu::Click();
+            if (self) GameObject::Destroy(self.Get());
+        });
+        return backdrop->gameObject();
+    });
+}
+
+// A row of the biodata: label, value and its edit button.
+ui::Text* BiodataRow(const char* name, Transform* parent, float y, const char* label, BiodataProfilManager* biodata,
+                     void (BiodataProfilManager::*edit)()) {
+    ui::Image* row = ui::CreateImage(name, parent, Top(0, y, 640, 90), {.color = Color::white()});
+    menu::CreateLabel("TxtLabel", row->transform(), {.anchoredPosition = {-220, 0}, .sizeDelta = {180, 50}}, label, 26,
+                      ui::TextAlignment::Left);
+    ui::Text* value = menu::CreateLabel("TxtValue", row->transform(), {.anchoredPosition = {20, 0}, .sizeDelta = {300, 50}}, "", 26,
+                                        ui::TextAlignment::Left);
+    ui::Button* button = menu::CreateLabelButton("BtnEdit", row->transform(), {.anchoredPosition = {250, 0}, .sizeDelta = {120, 60}},
+                                                 "Ubah", Color::FromBytes(41, 190, 232), 26);
+    menu::Bind(button->onClick, biodata, edit);
+    return value;
+}
+
+engine::Prefab CanvasTemplate() {
+    return engine::Prefab(profile_keys::Canvas, [](Transform* parent) {
+        GameObject* page = menu::CreatePage("CanvasProfile", parent);
+        auto* profile = page->AddComponent<ProfileManager>();
+        Transform* t = page->transform();
+        ui::Button* back = menu::CreateLabelButton("BtnKembali", t, Top(-250, -50, 160, 64), "Kembali", menu::kGrey, 26);
+        menu::Bind(back->onClick, profile, &ProfileManager::BtnAction_Kembali);
+        menu::CreateLabel("TxtTitle", t, Top(40, -50, 400, 60), "Profil", 40);
+        Transform* content = nullptr;
+        profile->scrolRect = menu::CreateScrollList("ScrollProfile", t, RectSpec::Stretch(), false, content, 0);
+        ui::RectTransform::Of(profile->scrolRect->gameObject())->SetOffsetMax({0, -100});
+        GameObject* body = ui::CreateUIObject("Body", content, {.sizeDelta = {680, 1300}});
+        Transform* b = body->transform();
+        GameObject* avatar = ui::CreateUIObject("Avatar", b, Top(0, -110, 150, 150));
+        profile->rawImage = avatar->AddComponent<ui::RawImage>();
+        profile->frameProfile = ui::CreateImage("Frame", b, Top(0, -110, 180, 180), {.raycastTarget = false});
+        profile->txtNama = menu::CreateLabel("TxtNama", b, Top(0, -230, 600, 50), "", 34);
+        profile->txtID = menu::CreateLabel("TxtID", b, Top(-60, -285, 460, 44), "", 26);
+        ui::Button* copy = menu::CreateLabelButton("BtnSimpanKode", b, Top(240, -285, 160, 56), "Salin", menu::kGold, 24);
+        menu::Bind(copy->onClick, profile, &ProfileManager::BtnAction_SimpanKode);
+        profile->parentContent = ui::CreateUIObject("TierContent", b, Top(0, -420, 640, 200))->transform();
+
+        GameObject* rows = ui::CreateUIObject("Biodata", b, Top(0, -600, 680, 240));
+        auto* biodata = rows->AddComponent<BiodataProfilManager>();
+        biodata->refUpdateNama = profile_keys::UpdateNama;
+        biodata->refUpdateEmail = profile_keys::UpdateEmail;
+        biodata->txtNama = BiodataRow("RowNama", rows->transform(), -50, "Nama", biodata, &BiodataProfilManager::BtnAction_EditNama);
+        biodata->txtEmail = BiodataRow("RowEmail", rows->transform(), -150, "Email", biodata, &BiodataProfilManager::BtnAction_EditEmail);
+
+        profile->refSetting = kSettingPanelKey;
+        profile->refPanelFAQ = profile_keys::Faq;
+        struct Entry { const char* name; const char* label; void (ProfileManager::*action)(); };
+        const Entry entries[] = {{"BtnSetting", "Pengaturan", &ProfileManager::BtnAction_OpenSetting},
+                                 {"BtnFAQ", "Tanya Jawab", &ProfileManager::BtnAction_FAQ},
+                                 {"BtnPrivacy", "Kebijakan Privasi", &ProfileManager::BtnAction_Privacy}};
+        float y = -900;
+        for (const Entry& entry : entries) {
+            ui::Button* button = menu::CreateLabelButton(entry.name, b, Top(0, y, 520, 80), entry.label, menu::kGold, 30);
+            menu::Bind(button->onClick, profile, entry.action);
+            y -= 100;
+        }
+        page->SetActive(false);
+        return page;
+    });
+}
+
+} // namespace
+
+void RegisterProfileTemplates(content::TemplateCatalog& templates) {
+    templates.RegisterTemplate(profile_keys::Canvas, CanvasTemplate());
+    templates.RegisterTemplate(profile_keys::UpdateNama, EditorTemplate(profile_keys::UpdateNama, "Ubah Nama", "Nama panggilan", false));
+    templates.RegisterTemplate(profile_keys::UpdateEmail, EditorTemplate(profile_keys::UpdateEmail, "Ubah Email", "Alamat email", true));
+    templates.RegisterTemplate(profile_keys::Faq, FaqTemplate());
+}

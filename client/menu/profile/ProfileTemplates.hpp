@@ -1,0 +1,15 @@
+#pragma once
+// The profile screen's templates, built in code: the profile canvas with its
+// biodata rows, the name and e-mail editors and the FAQ panel.
+namespace content {
+class TemplateCatalog;
+}
+
+namespace profile_keys {
+inline constexpr const char* Canvas = "prfMenProf_canvasProfile";
+inline constexpr const char* UpdateNama = "prfMenProf_updateNama";
+inline constexpr const char* UpdateEmail = "prfMenProf_updateEmail";
+inline constexpr const char* Faq = "prfMenProf_faq";
+} // namespace profile_keys
+
+void RegisterProfileTemplates(content::TemplateCatalog& templates);
