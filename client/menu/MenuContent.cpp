@@ -17,6 +17,9 @@
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
+#include "client/menu/offerwall/OfferwallTemplates.hpp"
+#include "client/menu/shop/ShopTemplates.hpp"
+#include "client/menu/shop/TukarZeltoKoinDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -54,6 +57,8 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterShopTemplates(templates);
+    RegisterOfferwallTemplates(templates);
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -69,6 +74,8 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
+        {&AddressLocationMenu::locPrefabMission, kOfferwallPanelKey},
+        {&AddressLocationMenu::locPrefabTapJoy, kTapJoyPanelKey},
         {&AddressLocationMenu::locUpDownResult, "prfMenRst_contentResult"},
         {&AddressLocationMenu::locUpDownFriends, "prfMenFriend_mainCanvas"},
         {&AddressLocationMenu::locUpDownProfile, "prfMenProf_canvasProfile"},
@@ -93,4 +100,5 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    TukarZeltoKoinDisplayer::BuyCallback = nullptr;
 }

@@ -36,6 +36,7 @@
 #include "client/models/MatchResult.hpp"
 #include "client/models/PhoneDataFirebase.hpp"
 #include "client/models/PlatinumBundleData.hpp"
+#include "client/models/LimitedItemData.hpp"
 #include "client/models/PurchaseHistoryUnit.hpp"
 #include "client/models/PushNotifData.hpp"
 #include "client/models/QuestRewardContent.hpp"
@@ -149,6 +150,7 @@ ZELTO_JSON_RECORD(ReferalUnit, RECount, referalItemID, referalName)
 ZELTO_JSON_RECORD(StoreUnitItem, itemId, displayName, itemType, itemCategory)
 ZELTO_JSON_RECORD(ShopDatabase, activatePlatinumTicket, starterPackVersion, referalContent, listStore, listVoucher)
 ZELTO_JSON_RECORD(PlatinumBundleData, ticketValue, discountPercent, originalPrice)
+ZELTO_JSON_RECORD(LimitedItemData, buyLimitDays, limiterID, limitInfo, limitInfoDetail)
 ZELTO_JSON_RECORD(SurveyUnitItem, surveyId, namaSurvey, rewardId)
 ZELTO_JSON_RECORD(SurveyPollfishAttribut, limitReload, indicatorPadding, surveyQuota, surveyVersion, releaseMode,
                   rewardMode, offerwallMode, activePollfish)

@@ -42,6 +42,7 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterContentEndpoints(backend);
     RegisterGoogleEndpoints(backend);
     RegisterProfileEndpoints(backend);
+    RegisterShopEndpoints(backend);
 }
 
 void RegisterContentEndpoints(LocalBackend& backend) {

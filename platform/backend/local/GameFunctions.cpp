@@ -10,6 +10,7 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterSignInFunctions(backend);
     RegisterMatchFunctions(backend);
     RegisterMissionFunctions(backend);
+    RegisterShopFunctions(backend);
 }
 
 } // namespace backend

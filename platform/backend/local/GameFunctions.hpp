@@ -15,5 +15,8 @@ void RegisterSignInFunctions(LocalBackend& backend);
 void RegisterMatchFunctions(LocalBackend& backend);
 /// "ClaimGameTaskReward": a finished mission task's reward, once per task and version.
 void RegisterMissionFunctions(LocalBackend& backend);
+/// The pack grant of a validated store order (a legacy script call whose
+/// parameter holds "starterPack"), once per order.
+void RegisterShopFunctions(LocalBackend& backend);
 
 } // namespace backend

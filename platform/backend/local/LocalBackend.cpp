@@ -333,6 +333,11 @@ void LocalBackend::ScriptWebAnswer(std::string method, std::string path, LocalWe
 
 std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->BaseUrl() : std::string(); }
 
+std::vector<std::string> LocalBackend::IAPHistoryReports() const {
+    std::lock_guard lock(impl_->stateMutex);
+    return impl_->iapHistoryReports;
+}
+
 std::vector<std::string> LocalBackend::AssetErrorLogs() const {
     std::lock_guard lock(impl_->stateMutex);
     return impl_->assetErrorLogs;
@@ -341,6 +346,15 @@ std::vector<std::string> LocalBackend::AssetErrorLogs() const {
 void LocalBackend::ClearScripts() { impl_->scripted.clear(); }
 void LocalBackend::SetLatencyFrames(int frames) { impl_->latencyFrames = std::max(0, frames); }
 void LocalBackend::SetMaintenance(bool on) { impl_->maintenance = on; }
+
+bool LocalBackend::CreditCurrency(const std::string& playFabId, const std::string& code, int amount) {
+    std::lock_guard lock(impl_->stateMutex);
+    auto loaded = impl_->Player(playFabId);
+    auto* player = std::get_if<LocalPlayerState>(&loaded);
+    if (!player) return false;
+    player->AddCurrency(code, amount);
+    return !impl_->Save(*player);
+}
 LocalMatchSettings& LocalBackend::MatchSettings() { return impl_->matchSettings; }
 const std::vector<LocalBackend::Request>& LocalBackend::Requests() const { return impl_->requests; }
 void LocalBackend::ClearRequests() { impl_->requests.clear(); }
@@ -591,6 +605,7 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
     auto player = std::get<LocalPlayerState>(std::move(loaded));
     LocalCloudContext context{player, impl.content, Now(), [&impl] { return impl.store.NewInstanceId(); }};
     context.findPlayer = [&impl](const std::string& id) { return impl.store.Load(id); };
+    context.receiptOwner = [&impl](const std::string& id) { return impl.store.ReceiptOwner(id); };
     LocalCloudOutcome outcome = handler(context, parameter);
     if (auto* error = std::get_if<BackendError>(&outcome)) return *error;
     if (auto error = impl.Save(player)) return *error;

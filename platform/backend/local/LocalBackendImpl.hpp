@@ -45,6 +45,8 @@ struct LocalBackend::Impl {
     /// reach the state only under it.
     mutable std::recursive_mutex stateMutex;
     std::vector<std::string> assetErrorLogs;
+    /// Bodies of the finished store purchases reported to URL_IAPHistory.
+    std::vector<std::string> iapHistoryReports;
     /// Last: stopped first, while the state it serves still exists.
     std::unique_ptr<LocalWebServer> web;
 

@@ -36,6 +36,8 @@ struct LocalCloudContext {
     std::vector<LocalRealtimeWrite> realtimeWrites{};
     /// Another player's stored state (read only); none for an unknown id.
     std::function<std::optional<LocalPlayerState>(const std::string& playFabId)> findPlayer{};
+    /// The account that redeemed a store receipt (by order id); none when it is unused.
+    std::function<std::optional<std::string>(const std::string& orderId)> receiptOwner{};
 
     void WriteRealtime(std::string path, std::string rawJson) {
         realtimeWrites.push_back({std::move(path), std::move(rawJson), 0.0});

@@ -225,6 +225,13 @@ bool LocalPlayerStore::IsReceiptUsed(const std::string& receiptId) const {
     return q.Step();
 }
 
+std::optional<std::string> LocalPlayerStore::ReceiptOwner(const std::string& receiptId) const {
+    Statement q(db_, "SELECT playFabId FROM receipts WHERE receiptId=?");
+    q.Bind(1, receiptId);
+    if (q.Step()) return q.Text(0);
+    return std::nullopt;
+}
+
 std::vector<std::pair<std::string, int>> LocalPlayerStore::Ranking(const std::string& statisticName) const {
     std::vector<std::pair<std::string, int>> rows;
     Statement q(db_, "SELECT playFabId, value FROM statistics WHERE name=? ORDER BY value DESC, playFabId");

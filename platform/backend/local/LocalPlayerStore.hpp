@@ -31,6 +31,8 @@ public:
     /// The account whose display name is `displayName` (exact match).
     std::optional<std::string> FindByDisplayName(const std::string& displayName) const;
     bool IsReceiptUsed(const std::string& receiptId) const;
+    /// The account that redeemed the receipt; none when it is unused.
+    std::optional<std::string> ReceiptOwner(const std::string& receiptId) const;
     /// (account id, value) of every player holding the statistic, best first,
     /// ties by account id.
     std::vector<std::pair<std::string, int>> Ranking(const std::string& statisticName) const;

@@ -24,12 +24,6 @@ constexpr const char* kMissionVersionKey = "questGameTaskVersion";
 constexpr const char* kPlayerMissionKey = "gameTaskData";
 constexpr const char* kRewardCatalog = "miscItem";
 
-Json ParsedObject(const std::string* text) {
-    if (!text) return Json::object();
-    Json parsed = jsonrecord::ParseJson(*text);
-    return parsed.is_object() ? parsed : Json::object();
-}
-
 // The player's mission record, following the title's version: a newer version
 // starts from nothing, as the client's own copy does.
 Json PlayerMissions(const LocalPlayerState& player, int version) {

@@ -30,5 +30,7 @@ void RegisterContentEndpoints(LocalBackend& backend);
 void RegisterGoogleEndpoints(LocalBackend& backend);
 /// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.
 void RegisterProfileEndpoints(LocalBackend& backend);
+/// The report of a finished store purchase (URL_IAPHistory).
+void RegisterShopEndpoints(LocalBackend& backend);
 
 } // namespace backend
