@@ -14,6 +14,13 @@
 #include "client/menu/profile/ProfileIconInitializer.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GeneralEventContent.hpp"
+#include "client/menu/campaign/CampaignTemplates.hpp"
+#include "client/menu/dailyreward/DailyRewardTemplates.hpp"
+#include "client/menu/gametask/GameTaskTemplates.hpp"
+#include "client/menu/quest/DemoRewardBundles.hpp"
+#include "client/menu/quest/QuestTemplates.hpp"
+#include "client/menu/tier/TierPopupDisplayer.hpp"
+#include "client/menu/tier/TierTemplates.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
@@ -33,7 +40,8 @@ namespace {
 
 // The demo title's artwork; pictures are named by their keys.
 void RegisterDemoAssets(content::ContentCatalog& assets) {
-    for (const char* event : {"ev1", "ev2"})
+    // The events' cards, and the demo game's mission button ("assetId" of its mission set).
+    for (const char* event : {"ev1", "ev2", "icon_catch"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
@@ -59,6 +67,12 @@ void RegisterMenuContent() {
     RegisterPopupTemplates(templates);
     RegisterShopTemplates(templates);
     RegisterOfferwallTemplates(templates);
+    RegisterGameTaskScreen(templates);
+    RegisterDailyRewardTemplates(templates);
+    RegisterQuestTemplates(templates);
+    RegisterTierTemplates(templates);
+    RegisterCampaignTemplates(templates);
+    RegisterDemoRewardBundles(content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -70,6 +84,10 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
         {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
+        {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
+        {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
+        {&AddressLocationMenu::locTierPopup, tier_keys::Popup},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
         {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
@@ -101,4 +119,5 @@ void ResetMenuForTests() {
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
     TukarZeltoKoinDisplayer::BuyCallback = nullptr;
+    TierPopupDisplayer::Instance.Reset();
 }

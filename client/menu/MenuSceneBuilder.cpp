@@ -10,6 +10,7 @@
 #include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/MenuUpDownManager.hpp"
 #include "client/menu/MenuWidgets.hpp"
+#include "client/menu/campaign/RewardedCampaignManager.hpp"
 #include "client/menu/event/EventTemplates.hpp"
 #include "client/menu/event/GameGoldenHandler.hpp"
 #include "client/menu/event/GoldenGameSwipeControl.hpp"
@@ -31,8 +32,35 @@ using engine::GameObject;
 using engine::Transform;
 using ui::RectSpec;
 
-// The home tab: a banner and the row of general events inside a vertical page.
-GameObject* BuildHomeTab(MenuUIConnector* connector) {
+// The feature buttons beside the home banner, and the demo sponsor's campaign.
+void BuildFeatureButtons(Transform* page, MenuSceneV2Manager* manager) {
+    const auto rect = [](float y) {
+        return RectSpec{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .anchoredPosition = {-30, y},
+                        .sizeDelta = {200, 58}};
+    };
+    struct Feature {
+        const char* name;
+        const char* label;
+        void (MenuSceneV2Manager::*action)();
+    };
+    const Feature features[] = {{"BtnGameTask", "Misi", &MenuSceneV2Manager::BtnAction_GameTask},
+                                {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::BtnAction_DailyReward},
+                                {"BtnTier", "Pangkat", &MenuSceneV2Manager::BtnAction_Tier}};
+    float y = -45;
+    for (const Feature& feature : features) {
+        ui::Button* button = menu::CreateLabelButton(feature.name, page, rect(y), feature.label, menu::kGold, 24);
+        menu::Bind(button->onClick, manager, feature.action);
+        y -= 64;
+    }
+    ui::Button* sponsor = menu::CreateLabelButton("BtnCampaign", page, rect(y), "Promo Kopi", Color::FromBytes(120, 200, 240), 24);
+    auto* campaign = sponsor->gameObject()->AddComponent<RewardedCampaignManager>();
+    campaign->campaignId = "campaign_kopi";
+    menu::Bind(sponsor->onClick, campaign, &RewardedCampaignManager::ButtonActionCampaign);
+}
+
+// The home tab: a banner with the feature buttons, and the row of general
+// events inside a vertical page.
+GameObject* BuildHomeTab(MenuUIConnector* connector, MenuSceneV2Manager* manager) {
     ui::Canvas* canvas = ui::CreateCanvas("CanvasMainMenuEvent", nullptr, {.sortingOrder = menu::kOrderHome});
     ui::CreateImage("Background", canvas->transform(), RectSpec::Stretch(), {.color = menu::kMenuGreen});
     auto* home = canvas->gameObject()->AddComponent<MenuMainGameManager>();
@@ -50,11 +78,12 @@ GameObject* BuildHomeTab(MenuUIConnector* connector) {
     mainScroll->content = ui::RectTransform::Of(page);
     Transform* p = page->transform();
 
-    ui::Image* banner = ui::CreateImage("BannerHome", p, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
-                                                          .anchoredPosition = {0, -150}, .sizeDelta = {660, 260}},
+    ui::Image* banner = ui::CreateImage("BannerHome", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 0.5f},
+                                                          .anchoredPosition = {30, -150}, .sizeDelta = {430, 260}},
                                         {.sprite = "banner_home", .color = Color::FromBytes(250, 120, 60)});
     ui::CreateText("TxtBanner", banner->transform(), RectSpec::Stretch(20),
-                   {.text = "Main game, kalahkan lawan,\nmenangkan hadiahnya!", .fontSize = 38});
+                   {.text = "Main game, kalahkan lawan,\nmenangkan hadiahnya!", .fontSize = 30});
+    BuildFeatureButtons(p, manager);
 
     ui::CreateText("TxtGeneralTitle", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 0.5f},
                                           .anchoredPosition = {30, -330}, .sizeDelta = {400, 60}},
@@ -179,8 +208,9 @@ void BuildFooter(Transform* root, MenuUIConnector* connector, MenuUpDownManager*
 void BuildMenuScene() {
     GameObject* holder = GameObject::Create("MenuUIConnector");
     auto* connector = holder->AddComponent<MenuUIConnector>();
+    auto* manager = GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
 
-    BuildHomeTab(connector);
+    BuildHomeTab(connector, manager);
 
     ui::Canvas* created = ui::CreateCanvas("CanvasMenuRoot", nullptr, {.sortingOrder = menu::kOrderCreated});
     connector->canvasRootParent = ui::CreateUIObject("CanvasRootParent", created->transform(), RectSpec::Stretch())->transform();
@@ -190,6 +220,4 @@ void BuildMenuScene() {
     auto* tabs = upDown->gameObject()->AddComponent<MenuUpDownManager>();
     BuildHeader(upDown->transform(), connector, tabs);
     BuildFooter(upDown->transform(), connector, tabs);
-
-    GameObject::Create("MenuSceneV2Manager")->AddComponent<MenuSceneV2Manager>();
 }

@@ -13,6 +13,8 @@
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 #include "client/menu/MenuActions.hpp"
 #include "client/menu/MenuTemplateLoader.hpp"
+#include "client/menu/MenuUIConnector.hpp"
+#include "client/menu/quest/QuestProgressDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
@@ -86,6 +88,22 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
         // Named: a lambda that owns its captures must not be built inside the co_await.
         auto created = [tour] { return tour.Done(); };
         co_await engine::WaitUntil(created);
+    }
+
+    if (DataCenter::playerInfo.newbieQuest.IsAvailableQuest()) {
+        // The newbie-quest widget on the home tab; it shows itself once filled.
+        auto created = std::make_shared<bool>(false);
+        MenuUIConnector* connector = MenuUIConnector::Instance.Get();
+        engine::Transform* home = connector && connector->CanvasMainMenuEvent ? connector->CanvasMainMenuEvent->transform() : nullptr;
+        MenuTemplateLoader::Create(
+            AddressLocationMenu::locNewbieQuestPanel, home,
+            [created](engine::GameObject* widget) {
+                *created = true;
+                if (auto* quest = widget->GetComponent<QuestProgressDisplayer>()) quest->SetQuest();
+            },
+            [created] { *created = true; });
+        auto done = [created] { return *created; };
+        co_await engine::WaitUntil(done);
     }
 
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);

@@ -1,4 +1,5 @@
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/ScrollRect.hpp"
 
 #include <algorithm>
 
@@ -444,6 +445,9 @@ bool EventSystem::Click(GameObject* target) {
         engine::Log::Warning("Click: '" + target->name + "' has no RectTransform");
         return false;
     }
+    // A person scrolls a list until what they want to tap is in view.
+    for (engine::Transform* t = target->transform()->parent(); t; t = t->parent())
+        if (auto* scroll = t->gameObject()->GetComponent<ScrollRect>(); scroll && scroll->enabled()) scroll->ScrollIntoView(rt);
     if (!ClickAt(rt->ScreenRect().center())) return false;
     GameObject* got = current()->lastClicked_.Get();
     return got && (got == target || target->transform()->IsChildOf(got->transform()));

@@ -88,7 +88,8 @@ public:
     void ProcessInput();
 
     // Scripting helpers.
-    /// Down, up and click at the centre of the object's screen rectangle. True
+    /// Down, up and click at the centre of the object's screen rectangle,
+    /// after scrolling the scroll views it lies in until it is in view. True
     /// when the click reached the object (or the ancestor that takes its
     /// clicks) and was taken: false when it is covered, inactive, not
     /// interactable or has no rectangle.

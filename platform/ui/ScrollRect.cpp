@@ -106,6 +106,25 @@ bool ScrollRect::PointerToCanvas(Vector2 screen, Vector2& out) const {
     return canvas->ScreenToCanvas(screen, out);
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform* target) {
+    RectTransform* c = content.Get();
+    const RectTransform* v = viewRect();
+    if (!c || !v || !target) return;
+    const engine::Rect vr = v->WorldRect();
+    const engine::Rect tr = target->WorldRect();
+    // The start edge wins for a target larger than the view.
+    auto shiftOn = [](float tMin, float tMax, float vMin, float vMax) {
+        if (tMin < vMin || tMax - tMin > vMax - vMin) return vMin - tMin;
+        if (tMax > vMax) return vMax - tMax;
+        return 0.0f;
+    };
+    const Vector2 shift{horizontal ? shiftOn(tr.x, tr.xMax(), vr.x, vr.xMax()) : 0.0f,
+                        vertical ? shiftOn(tr.y, tr.yMax(), vr.y, vr.yMax()) : 0.0f};
+    if (shift.x == 0.0f && shift.y == 0.0f) return;
+    StopMovement();
+    SetContentAnchoredPosition(c->anchoredPosition + ToAnchored(shift));
+}
+
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* c = content.Get();
     if (!c) return;

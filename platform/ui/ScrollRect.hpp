@@ -53,6 +53,11 @@ public:
     void SetVerticalNormalizedPosition(float value) { SetNormalizedOn(1, value); }
 
     /// Content units per second.
+    /// Moves the content the least distance that brings `target` (a
+    /// descendant of the content) inside the view on the scrolling axes, as a
+    /// person scrolls to what they want to tap; stops a fling.
+    void ScrollIntoView(const RectTransform* target);
+
     engine::Vector2 velocity() const { return velocity_; }
     void SetVelocity(engine::Vector2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = {}; }

@@ -347,12 +347,13 @@ TEST_F(RoadWindowTest, SignInPayATierPlayTheJewelCatchSeeTheDuelAndComeBackByMou
     Shot("enter-button");
     ClickPath("CanvasLogin/BtnEnterGame");
     ASSERT_NO_FATAL_FAILURE(RunUntilScene("scene_Menu"));
-    constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
-    RunUntil([] { return Shown(kCard); }, 60 * 5);
+    // The home row comes shuffled: the jewel catch's card by its game.
+    RunUntil([] { return GameCard("game_catch") != nullptr; }, 60 * 5);
     app_->Run(engine(), {.frames = 30});
     Shot("menu-home");
 
-    ClickPath(kCard);
+    ASSERT_NE(GameCard("game_catch"), nullptr);
+    ui::EventSystem::Click(GameCard("game_catch"));
     app_->Run(engine(), {.frames = 20});
     Shot("event-page");
     ClickPath("CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PropertyList/Content/UnitProperty0/BtnPlay");
@@ -426,7 +427,7 @@ TEST_F(RoadWindowTest, SignInPayATierPlayTheJewelCatchSeeTheDuelAndComeBackByMou
     Shot("back-to-menu-prompt");
     ClickYes();
     ASSERT_NO_FATAL_FAILURE(RunUntilScene("scene_Menu"));
-    RunUntil([] { return Shown(kCard); }, 60 * 5);
+    RunUntil([] { return GameCard("game_catch") != nullptr; }, 60 * 5);
     app_->Run(engine(), {.frames = 30});
     EXPECT_TRUE(Shown("CanvasMainMenuEvent"));
     EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), std::to_string(golden - 1));

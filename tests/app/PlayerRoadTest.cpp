@@ -25,7 +25,6 @@
 namespace {
 
 
-constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
 constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
 
 class PlayerRoadTest : public testing_support::ClientTest {
@@ -69,13 +68,15 @@ protected:
 
 TEST_F(PlayerRoadTest, SignInADuelPaidWithAGoldenTicketTheJewelCatchItsOutcomeAndBackToTheMenu) {
     ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
-    ASSERT_TRUE(RunUntil([] { return Shown(kCard); }, 200));
+    ASSERT_TRUE(RunUntil([] { return GameCard("game_catch") != nullptr; }, 200));
     const int golden = Wallet(CURRENCY::TG);
     ASSERT_GT(golden, 0);
     EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), std::to_string(golden));
 
     // The demo event's page, its first tier, the rules the first time, the tier pop-up.
-    ASSERT_TRUE(Click(kCard));
+    // The home row comes shuffled: the jewel catch's card by its game.
+    ASSERT_TRUE(ui::EventSystem::Click(GameCard("game_catch")));
+    Step();
     RunFor(0.2);
     ASSERT_TRUE(Click(std::string(kPage) + "/PropertyList/Content/UnitProperty0/BtnPlay"));
     RunFor(0.2);
@@ -120,7 +121,7 @@ TEST_F(PlayerRoadTest, SignInADuelPaidWithAGoldenTicketTheJewelCatchItsOutcomeAn
     ASSERT_TRUE(RunUntil([] { return Scene() == "scene_Menu" && !GlobalScriptScene::Instance->IsActiveLoadingObject(); }, 60 * 15));
     EXPECT_EQ(MenuUIConnector::Instance->lastTabOpen, TAB_MENU::HOME);
     EXPECT_TRUE(Shown("CanvasMainMenuEvent"));
-    EXPECT_TRUE(RunUntil([] { return Shown(kCard); }, 200));
+    EXPECT_TRUE(RunUntil([] { return GameCard("game_catch") != nullptr; }, 200));
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_EQ(TextOf("CanvasUpDown/Header/ImgPanelUpCurrency/TxtGolden"), std::to_string(golden - 1));
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/behaviour/CurrencyEffect.hpp"
 #include "client/global/ItemIconReferenceManager.hpp"
 #include "client/models/DataCenter.hpp"
 #include "client/models/PlayerRecordsJson.hpp"
@@ -16,20 +17,36 @@ constexpr const char* kCatalog = "miscItem";
 constexpr float kRetrySeconds = 2.0f;
 } // namespace
 
-std::optional<ItemBundleContent> ReadBundle(const std::string& rewardId) {
+namespace {
+
+template <class Bundle>
+std::optional<Bundle> ReadAs(const std::string& rewardId) {
     const backend::CatalogItem* item =
         DataCenter::catalogMiscItem ? DataCenter::catalogMiscItem->Find(rewardId) : nullptr;
     if (!item) {
-        engine::Log::Warning("Mission reward " + rewardId + " is not in catalog miscItem");
+        engine::Log::Warning("Reward " + rewardId + " is not in catalog miscItem");
         return std::nullopt;
     }
-    ItemBundleContent bundle;
+    Bundle bundle;
     std::string why;
     if (!jsonrecord::ParseRecord(item->customData, bundle, &why)) {
-        engine::Log::Warning("Mission reward " + rewardId + " has no bundle: " + why);
+        engine::Log::Warning("Reward " + rewardId + " has no bundle: " + why);
         return std::nullopt;
     }
     return bundle;
+}
+
+} // namespace
+
+std::optional<ItemBundleContent> ReadBundle(const std::string& rewardId) { return ReadAs<ItemBundleContent>(rewardId); }
+
+std::optional<ItemBundleContentDailyReward> ReadDailyBundle(const std::string& rewardId) {
+    return ReadAs<ItemBundleContentDailyReward>(rewardId);
+}
+
+void GrantInMenu(const ItemBundleContent& bundle) {
+    if (bundle.itemType == "currency") CurrencyEffect::ShowCurrencyEffect(OrderedDict<int>{{bundle.itemId, bundle.itemAmount}});
+    else DataCenter::playerInfo.UpdateItemRemainingUse(bundle.itemId, bundle.itemAmount, CHANGE_TYPE::ADD);
 }
 
 std::string IconOf(const std::string& itemId) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/models/ItemBundleContent.hpp"
+#include "client/models/ItemBundleContentDailyReward.hpp"
 #include "platform/engine/Component.hpp"
 
 namespace gametask {
@@ -13,6 +14,12 @@ namespace gametask {
 /// The bundle of catalog item `rewardId`; none (logged) when the catalog is
 /// not loaded, the item is missing or its custom data is not a bundle.
 std::optional<ItemBundleContent> ReadBundle(const std::string& rewardId);
+/// As ReadBundle, with the ad bonus of a daily reward.
+std::optional<ItemBundleContentDailyReward> ReadDailyBundle(const std::string& rewardId);
+/// Adds what the backend granted to the local copy, in the menu: a
+/// "currency" bundle through the currency effect (balance and fly-in), any
+/// other to the item counter `itemId` (no upper limit).
+void GrantInMenu(const ItemBundleContent& bundle);
 /// The sprite key of a bundle's `itemId` from the icon lookup; empty without one.
 std::string IconOf(const std::string& itemId);
 /// Runs `then` once DataCenter::catalogMiscItem is loaded: at once when it

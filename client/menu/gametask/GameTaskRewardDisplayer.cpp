@@ -28,8 +28,7 @@ void GameTaskRewardDisplayer::ButtonActionClose() {
         const ItemBundleContent bundle = *std::exchange(_bundle, std::nullopt);
         const bool currency = bundle.itemType == "currency";
         if (engine::SceneManager::GetActiveScene().name == CONSTANT_VARIABLE::MENU_SCENE) {
-            if (currency) CurrencyEffect::ShowCurrencyEffect(OrderedDict<int>{{bundle.itemId, bundle.itemAmount}});
-            else DataCenter::playerInfo.UpdateItemRemainingUse(bundle.itemId, bundle.itemAmount, CHANGE_TYPE::ADD);
+            gametask::GrantInMenu(bundle);
         } else {
             if (currency)
                 DataCenter::playerInfo.playerCurrency.UpdateCurrencyValue(ParseCurrencyOrSilver(bundle.itemId), bundle.itemAmount,

@@ -1,18 +1,27 @@
 // The task list is a column of rows 600 (portrait) or 520 (landscape) units
-// wide: the category row first, the task rows, the all-clear row last.
+// wide: the category row first, the task rows, the all-clear row last. The
+// mission screen is a menu page: the countdown, the game buttons, the rows,
+// the all-clear row and the play button with its interstitial gate.
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 
 #include <string>
 
 #include "client/menu/MenuActions.hpp"
 #include "client/menu/MenuWidgets.hpp"
+#include "client/behaviour/PoolManager.hpp"
+#include "client/menu/gametask/GameTaskAdsManager.hpp"
+#include "client/menu/gametask/GameTaskButton.hpp"
+#include "client/menu/gametask/GameTaskManager.hpp"
 #include "client/menu/gametask/GameTaskRewardDisplayer.hpp"
+#include "client/menu/gametask/RouletteTimer.hpp"
+#include "client/menu/gametask/QuestRewardUnit.hpp"
 #include "client/menu/gametask/TaskListOnGameDisplayer.hpp"
 #include "client/menu/gametask/UnitGameTaskList.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/LayoutElement.hpp"
 #include "platform/ui/VerticalLayoutGroup.hpp"
 
@@ -42,6 +51,28 @@ RectSpec Right(float x, float y, float w, float h) {
     return {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {1, 0.5f}, .anchoredPosition = {x, y}, .sizeDelta = {w, h}};
 }
 
+// The shared reward cell at `rect`.
+QuestRewardUnit* RewardCell(Transform* parent, const RectSpec& rect) {
+    GameObject* cell = QuestRewardUnit::Template(rect.sizeDelta.x).Instantiate(parent);
+    auto* r = ui::RectTransform::Of(cell);
+    r->anchorMin = rect.anchorMin;
+    r->anchorMax = rect.anchorMax;
+    r->pivot = rect.pivot;
+    r->anchoredPosition = rect.anchoredPosition;
+    r->sizeDelta = rect.sizeDelta;
+    return cell->GetComponent<QuestRewardUnit>();
+}
+
+// A claim button left of the reward cell; the category row shows its own
+// when it fills itself, the all-clear row's is always there.
+template <class Unit>
+void AddClaimButton(Unit* unit, bool shown) {
+    ui::Button* claim = menu::CreateLabelButton("BtnClaim", unit->transform(), Right(-110, 0, 130, 64), "Klaim", menu::kGold, 26);
+    claim->gameObject()->SetActive(shown);
+    menu::Bind(claim->onClick, unit, &Unit::ButtonActionClaim);
+    unit->buttonClaim = claim;
+}
+
 // The parts every row has: title, text, reward cell, clear and selection marks.
 template <class Unit>
 Unit* Row(std::string name, Transform* parent, float width, Color color) {
@@ -57,13 +88,21 @@ Unit* Row(std::string name, Transform* parent, float width, Color color) {
     unit->objSelected = selected->gameObject();
     unit->txtTitle = Label("TxtTitle", r, Left(20, 22, width - 200, 40), "", 28);
     unit->txtName = Label("TxtName", r, Left(20, -20, width - 200, 40), "", 24);
-    unit->imgRewardIcon = ui::CreateImage("RewardIcon", r, Right(-90, 0, 64, 64), {.raycastTarget = false});
-    unit->txtRewardAmount = Label("TxtRewardAmount", r, Right(-20, 0, 66, 40), "", 28, ui::TextAlignment::Right);
+    unit->rewardUnit = RewardCell(r, Right(-16, 0, 84, 84));
     ui::Image* clear = ui::CreateImage("Clear", r, Right(-170, 0, 70, 70), {.color = kClear, .raycastTarget = false});
     Label("TxtClear", clear->transform(), RectSpec::Stretch(), "Selesai", 18, ui::TextAlignment::Center, Color::white());
     clear->gameObject()->SetActive(false);
     unit->objClear = clear->gameObject();
     return unit;
+}
+
+// A horizontal bar whose fill shows a share.
+ui::Image* ProgressBar(Transform* parent, const RectSpec& rect) {
+    ui::Image* back = ui::CreateImage("ProgressBar", parent, rect, {.color = menu::kGrey, .raycastTarget = false});
+    ui::Image* fill = ui::CreateImage("Fill", back->transform(), RectSpec::Stretch(),
+                                      {.color = kClear, .type = ui::ImageType::Filled, .raycastTarget = false});
+    fill->fillMethod = ui::FillMethod::Horizontal;
+    return fill;
 }
 
 engine::Prefab TaskRowTemplate(float width) {
@@ -72,6 +111,100 @@ engine::Prefab TaskRowTemplate(float width) {
         row->SetActive(false);  // shown by SetData
         return row;
     });
+}
+
+engine::Prefab GameButtonTemplate() {
+    return engine::Prefab("GameTaskButton", [](Transform* parent) {
+        ui::Button* button = ui::CreateButton("GameTaskButton", parent, {.sizeDelta = {200, 130}}, {.color = kRow});
+        auto* layout = button->gameObject()->AddComponent<ui::LayoutElement>();
+        layout->preferredWidth = 200;
+        layout->preferredHeight = 130;
+        Transform* b = button->transform();
+        ui::Image* selected = ui::CreateImage("Selected", b, RectSpec::Stretch(-4), {.color = menu::kGold, .raycastTarget = false});
+        selected->transform()->SetAsFirstSibling();
+        selected->gameObject()->SetActive(false);
+        auto* unit = button->gameObject()->AddComponent<GameTaskButton>();
+        unit->button = button;
+        unit->objSelected = selected->gameObject();
+        unit->imgIcon = ui::CreateImage("Icon", b, {.anchoredPosition = {0, 18}, .sizeDelta = {80, 80}}, {.raycastTarget = false});
+        unit->txtGameName = Label("TxtGameName", b, {.anchoredPosition = {0, -45}, .sizeDelta = {190, 36}}, "", 24,
+                                  ui::TextAlignment::Center);
+        return button->gameObject();
+    });
+}
+
+// The play button with the interstitial gate beside it.
+void BuildPlayArea(Transform* page, GameTaskManager* screen) {
+    GameObject* area = ui::CreateUIObject("PlayArea", page, {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0},
+                                                             .anchoredPosition = {0, 80}, .sizeDelta = {600, 110}});
+    auto* gate = area->AddComponent<GameTaskAdsManager>();
+    ui::Button* play = menu::CreateLabelButton("BtnPlay", area->transform(), {.sizeDelta = {320, 96}}, "Main", menu::kGold, 40);
+    screen->buttonPlay = play;
+    gate->objButtonPlay = play->gameObject();
+    gate->objWaitAds = Label("TxtWaitAds", area->transform(), {.sizeDelta = {600, 60}}, "Memuat iklan...", 28,
+                             ui::TextAlignment::Center)->gameObject();
+    gate->objWaitAds->SetActive(false);
+    gate->txtError = Label("TxtError", area->transform(), {.anchoredPosition = {0, 40}, .sizeDelta = {600, 40}}, "", 22,
+                           ui::TextAlignment::Center, menu::kRed);
+    ui::Button* reload = menu::CreateLabelButton("BtnReloadAds", area->transform(), {.anchoredPosition = {0, -20}, .sizeDelta = {320, 70}},
+                                                 "Muat Ulang Iklan", menu::kGrey, 28);
+    reload->gameObject()->SetActive(false);
+    gate->buttonReloadAds = reload;
+}
+
+GameObject* BuildGameTaskScreen(Transform* parent) {
+    GameObject* page = menu::CreatePage("CanvasGameTask", parent);
+    Transform* p = page->transform();
+    auto* timer = page->AddComponent<RouletteTimer>();
+    auto* screen = page->AddComponent<GameTaskManager>();
+    Label("TxtTitle", p, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -45}, .sizeDelta = {660, 60}},
+          "Misi Harian", 44, ui::TextAlignment::Center);
+    const RectSpec timerRect{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -100}, .sizeDelta = {660, 40}};
+    ui::Text* timerText = Label("TxtTimer", p, timerRect, "", 26, ui::TextAlignment::Center);
+    timer->txtTimer = timerText;
+    timer->objectTextTimer = timerText->gameObject();
+    timer->objectWait = Label("TxtTimerWait", p, timerRect, "Memuat...", 26, ui::TextAlignment::Center)->gameObject();
+
+    Transform* buttons = nullptr;
+    menu::CreateScrollList("GameButtons", p, {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -200},
+                                              .sizeDelta = {0, 150}},
+                           true, buttons);
+    screen->gameButtonTemplate = GameButtonTemplate();
+    screen->gameButtonParent = buttons;
+
+    Transform* rows = nullptr;
+    ui::ScrollRect* list = menu::CreateScrollList("TaskList", p, {.anchorMin = {0, 0}, .anchorMax = {1, 1}}, false, rows, 10);
+    auto* listRect = ui::RectTransform::Of(list->gameObject());
+    listRect->SetOffsetMin({0, 260});
+    listRect->SetOffsetMax({0, -285});
+    UnitGameTaskCategory* category = Row<UnitGameTaskCategory>("UnitGameTaskCategory", rows, 660, kRow);
+    AddClaimButton(category, false);
+    category->gameObject()->SetActive(false);
+    screen->unitCategory = category;
+    auto* pool = list->gameObject()->AddComponent<PoolManager>();
+    pool->objectPool = TaskRowTemplate(660);
+    pool->poolParent = rows;
+    screen->poolTask = pool;
+
+    UnitGameTaskSpecial* special = Row<UnitGameTaskSpecial>("UnitGameTaskSpecial", p, 660, kSpecialRow);
+    auto* bottom = ui::RectTransform::Of(special->gameObject());
+    bottom->anchorMin = bottom->anchorMax = {0.5f, 0};
+    bottom->pivot = {0.5f, 0};
+    bottom->anchoredPosition = {0, 150};
+    special->txtTitle->fontSize = 22;
+    special->txtProgress = Label("TxtProgress", special->transform(), Left(20, -20, 160, 40), "", 24);
+    special->imgProgressFill = ProgressBar(special->transform(), Left(190, -20, 260, 18));
+    AddClaimButton(special, true);
+    screen->unitSpecial = special;
+
+    BuildPlayArea(p, screen);
+    ui::Image* renew = ui::CreateImage("WaitRenew", p, RectSpec::Stretch(), {.color = Color{0, 0, 0, 0.5f}});
+    Label("TxtRenew", renew->transform(), RectSpec::Stretch(40), "Sedang memperbarui misi...", 32, ui::TextAlignment::Center,
+          Color::white());
+    renew->gameObject()->SetActive(false);
+    screen->objWaitRenew = renew->gameObject();
+    screen->rewardDisplayer = BuildGameTaskRewardPopup(p);
+    return page;
 }
 
 } // namespace
@@ -93,6 +226,7 @@ engine::Prefab GameTaskListTemplate(bool portrait) {
         list->contentParent = content->transform();
         list->unitTemplate = TaskRowTemplate(width);
         UnitGameTaskCategory* category = Row<UnitGameTaskCategory>("UnitGameTaskCategory", content->transform(), width, kRow);
+        AddClaimButton(category, false);
         category->gameObject()->SetActive(false);
         list->unitCategory = category;
         UnitGameTaskSpecial* special = Row<UnitGameTaskSpecial>("UnitGameTaskSpecial", root->transform(), width, kSpecialRow);
@@ -102,6 +236,8 @@ engine::Prefab GameTaskListTemplate(bool portrait) {
         bottom->anchoredPosition = {0, 0};
         special->txtTitle->fontSize = 22;  // the longest title of the list
         special->txtProgress = Label("TxtProgress", special->transform(), Left(20, -20, 160, 40), "", 24);
+        special->imgProgressFill = ProgressBar(special->transform(), Left(190, -20, width - 340, 18));
+        AddClaimButton(special, true);
         list->unitSpecial = special;
         return root;
     });
@@ -120,6 +256,10 @@ GameTaskRewardDisplayer* BuildGameTaskRewardPopup(Transform* parent) {
     menu::Bind(close->onClick, popup, &GameTaskRewardDisplayer::ButtonActionClose);
     backdrop->gameObject()->SetActive(false);
     return popup;
+}
+
+void RegisterGameTaskScreen(content::TemplateCatalog& catalog) {
+    catalog.RegisterTemplate(gametask_keys::MainCanvas, engine::Prefab(gametask_keys::MainCanvas, BuildGameTaskScreen));
 }
 
 void RegisterGameTaskTemplates(content::TemplateCatalog& catalog) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Object.hpp"
 
 class PoolManager;
+class QuestRewardUnit;
 namespace ui {
 class Button;
 class Image;
@@ -19,8 +20,7 @@ class Text;
 class UnitGameTaskList : public engine::Component, public IPoolUnit {
 public:
     engine::Handle<ui::Text> txtTitle, txtName;
-    engine::Handle<ui::Text> txtRewardAmount;  ///< the reward cell's amount
-    engine::Handle<ui::Image> imgRewardIcon;   ///< the reward cell's icon
+    engine::Handle<QuestRewardUnit> rewardUnit;
     engine::Handle<engine::GameObject> objClear, objSelected;
 
     void SetIsActive(bool value) override { _isActive = value; }
@@ -36,8 +36,12 @@ public:
     void SetSelected(bool selected);
 
 protected:
-    /// The reward cell: "#,##0" amount and icon of catalog item `rewardId`.
+    /// The reward cell: "#,##0" amount and icon of catalog item `rewardId`
+    /// (hidden when the item is unreadable, which is logged).
     void SetReward(const std::string& rewardId);
+    /// Shows the claimed reward: the mission screen's pop-up in the menu, else
+    /// the pop-up of the screen that shows the list (the mission result's).
+    static void ShowClaimedReward(const std::string& rewardId);
 
 private:
     bool _isActive = false;
@@ -47,22 +51,33 @@ private:
 /// The category row: every task of the game's active category.
 class UnitGameTaskCategory : public UnitGameTaskList {
 public:
-    engine::Handle<ui::Button> buttonClaim;  ///< optional: the claim itself comes with the mission screen
+    engine::Handle<ui::Button> buttonClaim;
     std::string gameId, category, rewardId;
 
     /// Clear mark once the category is cleared and its reward claimed; the
     /// claim button shown otherwise, usable once cleared. First among its siblings.
     void SetTask(const std::string& gameId, const std::string& category, const std::string& rewardId, bool isClear);
+    /// "ClaimGameTaskCategoryReward": on success the category is recorded as
+    /// claimed and its reward shown; a failure shows "Gagal mengambil hadiah : ...".
+    void ButtonActionClaim();
+
+private:
+    bool _claiming = false;
 };
 
 /// The all-clear row: the active categories of every game.
 class UnitGameTaskSpecial : public UnitGameTaskList {
 public:
-    engine::Handle<ui::Button> buttonClaim;  ///< optional: the claim itself comes with the mission screen
+    engine::Handle<ui::Button> buttonClaim;
     engine::Handle<ui::Text> txtProgress;
     engine::Handle<ui::Image> imgProgressFill;
 
     void SetTask();
     /// "{cleared}/{total}" over every game's cleared list and every game's active category.
     void SetProgress();
+    /// "ClaimGameTaskCompleteReward", as the category row's claim.
+    void ButtonActionClaim();
+
+private:
+    bool _claiming = false;
 };

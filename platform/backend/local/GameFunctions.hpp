@@ -13,7 +13,10 @@ void RegisterSignInFunctions(LocalBackend& backend);
 /// "GenerateGameplayToken", "RegisterMatch" (the outcome follows through the
 /// realtime database) and "GetFriendsList".
 void RegisterMatchFunctions(LocalBackend& backend);
-/// "ClaimGameTaskReward": a finished mission task's reward, once per task and version.
+/// The progression functions: the mission version ("GameTaskVerification")
+/// and the task, category and all-clear rewards; the daily reward and its ad
+/// bonus; "ClaimNewbieQuest"; "UpgradeTier"; and the sponsor campaign's
+/// legacy script (a parameter with "rewardedCampaignId"). Each grants once.
 void RegisterMissionFunctions(LocalBackend& backend);
 /// The pack grant of a validated store order (a legacy script call whose
 /// parameter holds "starterPack"), once per order.

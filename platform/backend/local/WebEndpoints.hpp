@@ -28,6 +28,8 @@ void RegisterContentEndpoints(LocalBackend& backend);
 /// /o/oauth2/v2/auth, which answers the app through its deep links, and the
 /// token endpoint at /token (code and refresh grants, PKCE checked).
 void RegisterGoogleEndpoints(LocalBackend& backend);
+/// The sponsor campaigns' visit report (URL_RewardedCampaign): a known campaign token and a name.
+void RegisterCampaignEndpoints(LocalBackend& backend);
 /// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.
 void RegisterProfileEndpoints(LocalBackend& backend);
 /// The report of a finished store purchase (URL_IAPHistory).

@@ -331,6 +331,30 @@ TEST_F(UiScrollRect, ClampedDragsStayInsideAndReportThePosition) {
     EXPECT_NEAR(ContentY(), 600, 1e-3) << "not a number counts as 0, never corrupts the position";
 }
 
+TEST_F(UiScrollRect, AScriptedClickScrollsTheListUntilItsTargetIsInView) {
+    // Rows of 100 down the list; the view shows the first four.
+    int clicked = -1;
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 10; ++i) {
+        GameObject* row = ui::CreateUIObject("Row" + std::to_string(i), scroll->content->transform(),
+                                             {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
+                                              .anchoredPosition = {0, -100.0f * static_cast<float>(i)}, .sizeDelta = {0, 100}});
+        ui::CreateImage("Bg", row->transform(), ui::RectSpec::Stretch());
+        row->AddComponent<ui::Button>()->onClick.AddListener([&clicked, i] { clicked = i; });
+        rows.push_back(row);
+    }
+    EXPECT_TRUE(EventSystem::Click(rows[1]));
+    EXPECT_EQ(clicked, 1);
+    EXPECT_NEAR(ContentY(), 0, 1e-3) << "a row in view: nothing scrolls";
+
+    EXPECT_TRUE(EventSystem::Click(rows[7]));
+    EXPECT_EQ(clicked, 7);
+    EXPECT_NEAR(ContentY(), 400, 1e-3) << "the least scroll that shows the row: at the view's bottom edge";
+    EXPECT_TRUE(EventSystem::Click(rows[2]));
+    EXPECT_EQ(clicked, 2);
+    EXPECT_NEAR(ContentY(), 200, 1e-3) << "back up: the row at the view's top edge";
+}
+
 TEST_F(UiScrollRect, AFlingSlowsDownAndStopsAtTheEdge) {
     const Vector2 at{360, 640};
     Touch(0, at, TouchPhase::Began);

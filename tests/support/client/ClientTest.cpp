@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "client/global/GlobalScriptScene.hpp"
+#include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "platform/content/AssetBundleLoader.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Input.hpp"
@@ -119,6 +120,12 @@ std::string ClientTest::PopUpText() {
 }
 
 engine::GameObject* ClientTest::Find(std::string_view path) { return ui::EventSystem::FindByPath(path); }
+
+engine::GameObject* ClientTest::GameCard(std::string_view gameId) {
+    for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+        if (card->_eventUnit.gameID == gameId && card->gameObject()->activeInHierarchy()) return card->gameObject();
+    return nullptr;
+}
 
 bool ClientTest::Click(std::string_view path) {
     const bool clicked = ui::EventSystem::ClickPath(path);

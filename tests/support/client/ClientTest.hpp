@@ -49,6 +49,9 @@ protected:
 
     /// The active object at `path` (null when there is none).
     static engine::GameObject* Find(std::string_view path);
+    /// The home row's card of an event of game `gameId`, shown; null when
+    /// none is (the row comes shuffled, so a test names its game).
+    static engine::GameObject* GameCard(std::string_view gameId);
     /// Clicks through the event system at the object's centre, then runs a frame;
     /// false when nothing clickable is there.
     bool Click(std::string_view path);
