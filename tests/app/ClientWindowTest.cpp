@@ -34,6 +34,7 @@
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIObject.hpp"
