@@ -36,7 +36,11 @@
 #include "client/service/GoogleAuth.hpp"
 #include "client/login/ClientScenes.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
+#include "client/games/blockpuzzle/BlockPuzzleGame.hpp"
+#include "client/games/boxjump/BoxJumpGame.hpp"
 #include "client/games/catch/CatchGame.hpp"
+#include "client/games/chicken/ChickenGame.hpp"
+#include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
@@ -68,6 +72,7 @@
 #include "platform/services/AdMediation.hpp"
 #include "platform/services/OfferWall.hpp"
 #include "platform/services/ThumbnailAdLibrary.hpp"
+#include "platform/services/WebViewObject.hpp"
 
 namespace {
 
@@ -235,6 +240,10 @@ void StartGame() {
     RegisterAdsAgreementTemplate(content::TemplateCatalog::Main());
     RegisterMenuContent();
     RegisterCatchGame();
+    RegisterBlockPuzzleGame();
+    RegisterChickenGame();
+    RegisterFlyingBirdGame();
+    RegisterBoxJumpGame();
     RegisterMinionGame();
     InstallHttpImageFetcher();
     StartClient();
@@ -328,10 +337,15 @@ void ResetForTests() {
     services::GoogleSignInPlugin::DefaultInstance().ResetForTests();
     services::AdMediation::DefaultInstance().ResetForTests();
     services::ThumbnailAdLibrary::DefaultInstance().ResetForTests();
+    services::WebViewObject::ResetForTests();
     // The client's own statics.
     ResetRunStateForTests();
     ResetMatchStateForTests();
     ResetCatchGameForTests();
+    ResetBlockPuzzleGameForTests();
+    ResetChickenGameForTests();
+    ResetFlyingBirdGameForTests();
+    ResetBoxJumpGameForTests();
     ResetMinionGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;

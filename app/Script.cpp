@@ -21,6 +21,9 @@ close-if CanvasAdsAgreement/Panel/BtnAgree 10
 click CanvasLogin/BtnEnterGame 30
 scene scene_Menu
 close-if AdPlaceholder/BtnCloseAd 4
+close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
+close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
+close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnTutup 2
 click-text Jewel 30
 click CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent/PropertyList/Content/UnitProperty0/BtnPlay
 close-if CanvasDetailTurnament/Panel/BtnClose 2

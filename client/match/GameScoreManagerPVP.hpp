@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/models/CHANGE_TYPE.hpp"
+#include "client/models/PoolQueue.hpp"
 #include "client/models/GuardedInt.hpp"
 #include "client/models/PoolQueue.hpp"
 #include "platform/engine/Component.hpp"

@@ -27,6 +27,13 @@
 #include "client/menu/offerwall/OfferwallTemplates.hpp"
 #include "client/menu/shop/ShopTemplates.hpp"
 #include "client/menu/shop/TukarZeltoKoinDisplayer.hpp"
+#include "client/menu/notification/NotificationManager.hpp"
+#include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/setting/SettingTemplates.hpp"
+#include "client/menu/special/SpecialEventTemplates.hpp"
+#include "client/menu/web/WebViewTemplates.hpp"
+#include "client/menu/prize/PrizeTemplates.hpp"
+#include "client/menu/prize/VoucherRedeemDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
@@ -44,6 +51,12 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
     for (const char* event : {"ev1", "ev2", "icon_catch"})
         assets.RegisterDataAsset(event, GeneralEventContent{.iconGameList = {"iconGame_JewelCatch"},
                                                             .bannerGameDetail = {"bannerGame_JewelCatch"}});
+    assets.RegisterDataAsset("ev_blockpuzzle", GeneralEventContent{.iconGameList = {"iconGame_BlockPuzzle"},
+                                                                  .bannerGameDetail = {"bannerGame_BlockPuzzle"}});
+    assets.RegisterDataAsset("ev_chicken", GeneralEventContent{.iconGameList = {"iconGame_ChickenTap"},
+                                                               .bannerGameDetail = {"bannerGame_ChickenTap"}});
+    assets.RegisterDataAsset("ev_box", GeneralEventContent{.iconGameList = {"iconGame_BoxJump"},
+                                                       .bannerGameDetail = {"bannerGame_BoxJump"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
     for (int code = 0; code <= 6; ++code) {
@@ -67,12 +80,17 @@ void RegisterMenuContent() {
     RegisterPopupTemplates(templates);
     RegisterShopTemplates(templates);
     RegisterOfferwallTemplates(templates);
+    RegisterSpecialEventContent(templates, content::ContentCatalog::Main());
+    RegisterNotificationContent(templates, content::ContentCatalog::Main());
+    RegisterSettingTemplates(templates);
+    RegisterWebViewTemplates(templates);
     RegisterGameTaskScreen(templates);
     RegisterDailyRewardTemplates(templates);
     RegisterQuestTemplates(templates);
     RegisterTierTemplates(templates);
     RegisterCampaignTemplates(templates);
     RegisterDemoRewardBundles(content::ContentCatalog::Main());
+    RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterDemoAssets(content::ContentCatalog::Main());
     ResolveMenuLocations();
 }
@@ -84,13 +102,16 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locPrefabAnnouncement, kAnnouncementKey},
         {&AddressLocationMenu::locPrefabAllGeneralEvent, kAllGeneralEventKey},
         {&AddressLocationMenu::locPrefabGeneralEventDetail, kGeneralEventDetailKey},
+        {&AddressLocationMenu::locPrefabSubSpecialEvent, kCategorySpecialEventKey},
+        {&AddressLocationMenu::locPrefabSpecialEventDetail, kSpecialEventDetailKey},
+        {&AddressLocationMenu::locPrefabCanvasNotif, kNotificationCanvasKey},
         {&AddressLocationMenu::locPrefabGameTask, gametask_keys::MainCanvas},
         {&AddressLocationMenu::locDailyReward, dailyreward_keys::Panel},
         {&AddressLocationMenu::locNewbieQuestPanel, quest_keys::Widget},
         {&AddressLocationMenu::locTierPopup, tier_keys::Popup},
         {&AddressLocationMenu::locCanvasInsuffTicketVerti, "prfObjGlob_insuffVerti"},
         {&AddressLocationMenu::locCanvasInsuffTicketHori, "prfObjGlob_insuffHori"},
-        {&AddressLocationMenu::locUpDownHadiah, "prfMenHdh_contentInventory"},
+        {&AddressLocationMenu::locUpDownHadiah, kPrizeTabKey},
         {&AddressLocationMenu::locUpDownShop, "prfMenShp_contentPanelToko"},
         {&AddressLocationMenu::locPrefabMission, kOfferwallPanelKey},
         {&AddressLocationMenu::locPrefabTapJoy, kTapJoyPanelKey},
@@ -119,5 +140,8 @@ void ResetMenuForTests() {
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
     TukarZeltoKoinDisplayer::BuyCallback = nullptr;
+    NotificationManager::assetIconNotif.clear();
+    NotificationManager::poolNotifUnit = {};
     TierPopupDisplayer::Instance.Reset();
+    VoucherRedeemDisplayer::acceptedClaims.clear();
 }

@@ -17,6 +17,9 @@
 #include "client/menu/event/MenuMainGameManager.hpp"
 #include "client/menu/onboarding/OnBoardingButton.hpp"
 #include "client/menu/profile/ProfileIconInitializer.hpp"
+#include "client/menu/notification/NotificationTemplates.hpp"
+#include "client/menu/setting/SettingOpener.hpp"
+#include "client/menu/special/SpecialEventTemplates.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -43,8 +46,8 @@ void BuildFeatureButtons(Transform* page, MenuSceneV2Manager* manager) {
         const char* label;
         void (MenuSceneV2Manager::*action)();
     };
-    const Feature features[] = {{"BtnGameTask", "Misi", &MenuSceneV2Manager::BtnAction_GameTask},
-                                {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::BtnAction_DailyReward},
+    const Feature features[] = {{"BtnGameTask", "Misi", &MenuSceneV2Manager::ButtonActionOpenGameTask},
+                                {"BtnDailyReward", "Hadiah Harian", &MenuSceneV2Manager::ButtonActionOpenDailyReward},
                                 {"BtnTier", "Pangkat", &MenuSceneV2Manager::BtnAction_Tier}};
     float y = -45;
     for (const Feature& feature : features) {
@@ -93,6 +96,11 @@ GameObject* BuildHomeTab(MenuUIConnector* connector, MenuSceneV2Manager* manager
                                               "Semua", menu::kGold, 30);
     menu::Bind(all->onClick, home, &MenuMainGameManager::BtnAction_AllGeneralGame);
     all->gameObject()->AddComponent<OnBoardingButton>()->onBoardingId = "onBoarding1";
+    BuildNotificationBell(p);
+    ui::Button* setting = menu::CreateLabelButton("BtnSetting", p, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f},
+                                                                    .anchoredPosition = {-350, -330}, .sizeDelta = {140, 64}},
+                                                  "Setelan", menu::kGrey, 22);
+    menu::Bind(setting->onClick, setting->gameObject()->AddComponent<SettingOpener>(), &SettingOpener::BtnAction_OpenSetting);
 
     Transform* cards = nullptr;
     ui::ScrollRect* row = menu::CreateScrollList("GeneralEventRow", p, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
@@ -112,10 +120,22 @@ GameObject* BuildHomeTab(MenuUIConnector* connector, MenuSceneV2Manager* manager
                                                                         .anchoredPosition = {0, -850}, .sizeDelta = {0, 300},
                                                                         .active = false});
     home->objSpecialEventContent = special;
+    Transform* banners = nullptr;
+    ui::ScrollRect* specialRow = menu::CreateScrollList("SpecialEventRow", special->transform(), RectSpec::Stretch(), true, banners);
+    auto* specialArrow = specialRow->gameObject()->AddComponent<GameGoldenHandler>();
+    specialArrow->objArrow = ui::CreateImage("Arrow", specialRow->transform(), {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f},
+                                                                                .anchoredPosition = {-30, 0}, .sizeDelta = {50, 90},
+                                                                                .active = false},
+                                             {.sprite = "icon_arrow_right", .color = menu::kGold, .raycastTarget = false})
+                                 ->gameObject();
+    menu::Bind(specialRow->onValueChanged, specialArrow, &GameGoldenHandler::OnChangeScroll);
+    specialRow->gameObject()->AddComponent<GoldenGameSwipeControl>()->mainScrol = mainScroll;
     home->objLoadingSpecialEvent =
         ui::CreateText("TxtLoading", special->transform(), RectSpec::Stretch(), {.text = "Memuat...", .fontSize = 30})->gameObject();
     home->objLoadingSpecialEvent->SetActive(false);
-    home->contentSpecialEventParent = special->transform();
+    home->contentSpecialEventParent = banners;
+    home->specialEventTemplate = SpecialEventBannerTemplate();
+    home->specialEventArrow = specialArrow;
 
     home->generalEventTemplate = GeneralGameCardTemplate();
     home->contentGeneralEventParent = cards;
@@ -203,6 +223,49 @@ void BuildFooter(Transform* root, MenuUIConnector* connector, MenuUpDownManager*
     }
 }
 
+// The controller's feature buttons in two rows at the foot of the home page,
+// and the banner slot's placeholder above the footer.
+void BuildControllerButtons(MenuUIConnector* connector, MenuSceneV2Manager* controller) {
+    Transform* home = connector->CanvasMainMenuEvent->transform();
+    Transform* page = home->Find("MainScroll/Content");
+    auto* pageRect = ui::RectTransform::Of(page->gameObject());
+    pageRect->sizeDelta.y += 320;
+    GameObject* grid = ui::CreateUIObject("FeatureButtons", page, {.anchorMin = {0, 1}, .anchorMax = {1, 1},
+                                                                   .anchoredPosition = {0, -1160}, .sizeDelta = {0, 260}});
+    struct Feature {
+        const char* name;
+        const char* label;
+        void (MenuSceneV2Manager::*action)();
+    };
+    // Missions, the daily reward and the tier pop-up sit beside the home banner.
+    const Feature features[] = {{"BtnRaffleCoupon", "Undian", &MenuSceneV2Manager::BtnAction_OpenRaffleCoupon},
+                                {"BtnRoulette", "Roulette", &MenuSceneV2Manager::ButtonActionOpenRoulette},
+                                {"BtnReferal", "Referal", &MenuSceneV2Manager::BtnAction_Referal},
+                                {"BtnSurvey", "Survei", &MenuSceneV2Manager::BtnAction_Survey},
+                                {"AdjoePanel", "Misi Bonus", &MenuSceneV2Manager::ButtonActionOpenAdjoe},
+                                {"TapJoyPanel", "Penawaran", &MenuSceneV2Manager::ButtonActionOpenTapJoy},
+                                {"BtnSlotGame", "Mesin Slot", &MenuSceneV2Manager::BtnAction_SlotGame},
+                                {"BtnIsland", "Pulau", &MenuSceneV2Manager::BtnAction_Island}};
+    for (size_t i = 0; i < std::size(features); ++i) {
+        const float x = -276 + 138 * static_cast<float>(i % 4) + 69, y = i < 4 ? 65 : -65;
+        ui::Button* button = menu::CreateLabelButton(features[i].name, grid->transform(),
+                                                     {.anchoredPosition = {x, y}, .sizeDelta = {130, 110}}, features[i].label,
+                                                     menu::kGold, 22);
+        menu::Bind(button->onClick, controller, features[i].action);
+        if (features[i].action == &MenuSceneV2Manager::ButtonActionOpenAdjoe) controller->adjoePanel = button->gameObject();
+        if (features[i].action == &MenuSceneV2Manager::ButtonActionOpenTapJoy) controller->tapJoyPanel = button->gameObject();
+    }
+    controller->adjoePanel->SetActive(false);
+    controller->tapJoyPanel->SetActive(false);
+
+    ui::Image* placeholder = ui::CreateImage("DefaultBanner", home, {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                                                     .anchoredPosition = {0, menu::kFooterHeight},
+                                                                     .sizeDelta = {720, 110}, .active = false},
+                                             {.color = Color::FromBytes(60, 60, 60), .raycastTarget = false});
+    ui::CreateText("TxtDefaultBanner", placeholder->transform(), RectSpec::Stretch(), {.text = "Zelto", .fontSize = 40});
+    controller->defaultBanner = placeholder->gameObject();
+}
+
 } // namespace
 
 void BuildMenuScene() {
@@ -220,4 +283,5 @@ void BuildMenuScene() {
     auto* tabs = upDown->gameObject()->AddComponent<MenuUpDownManager>();
     BuildHeader(upDown->transform(), connector, tabs);
     BuildFooter(upDown->transform(), connector, tabs);
+    BuildControllerButtons(connector, manager);
 }

@@ -1,7 +1,9 @@
-// The menu controller's start-up chain, opening routine and scene exits.
+// The menu controller's start-up chain, ad set-up and opening routine.
 #include "client/menu/MenuSceneV2Manager.hpp"
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "client/ads/AppLovinBannerManager.hpp"
@@ -20,22 +22,47 @@
 #include "client/models/DataCenter.hpp"
 #include "client/models/TemporaryData.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/storage/SettingsStore.hpp"
 
 namespace {
+
+using CV = CONSTANT_VARIABLE;
 
 // Starts a creation and reports when it has ended, either way.
 struct CreationWait {
     std::shared_ptr<bool> done = std::make_shared<bool>(false);
 
-    void Start(const std::optional<content::ResourceLocation>& location, engine::Transform* parent) {
+    template <class Where>
+    void Start(const Where& where, engine::Transform* parent, std::function<void(engine::GameObject*)> onCreated = nullptr) {
         MenuTemplateLoader::Create(
-            location, parent, [d = done](engine::GameObject*) { *d = true; }, [d = done] { *d = true; });
+            where, parent,
+            [d = done, onCreated](engine::GameObject* instance) {
+                *d = true;
+                if (onCreated) onCreated(instance);
+            },
+            [d = done] { *d = true; });
     }
     bool Done() const { return *done; }
 };
 
 } // namespace
+
+void MenuSceneV2Manager::CheckEditorFields() {
+    if (!defaultBanner) engine::Log::Warning("MenuSceneV2Manager: 'defaultBanner' is not assigned in the inspector.");
+    if (!adjoePanel) engine::Log::Warning("MenuSceneV2Manager: 'adjoePanel' is not assigned in the inspector.");
+}
+
+bool MenuSceneV2Manager::IsAnnouncementDue() {
+    auto& settings = storage::SettingsStore::Device();
+    if (settings.HasKey(CV::pref_crrTimeShowAnnouncement)) {
+        const std::optional<engine::DateTime> ticked =
+            engine::DateTime::ParseExact(settings.GetString(CV::pref_crrTimeShowAnnouncement), CV::DateStringFormat);
+        if (!ticked || (DataCenter::serverTime - *ticked).Days() >= 1) settings.SetInt(CV::pref_dontShowAnnouncement, 0);
+    }
+    return settings.GetInt(CV::pref_dontShowAnnouncement) == 0;
+}
 
 void MenuSceneV2Manager::ConfigureAds() {
     AppLovinManager* ads = AppLovinManager::Instance();
@@ -55,6 +82,8 @@ void MenuSceneV2Manager::ConfigureAds() {
         if (ads->appLovinRewarded) ads->appLovinRewarded->ResetAllListener();
         // The sign-in scene started it already when the configuration says so.
         if (!DataCenter::sdkConfig.initAdsOnLogin) ads->InitAppLovinSDK();
+        if (defaultBanner) defaultBanner->SetActive(DataCenter::Config().defaultBannerToggle.menu);
+        if (adjoePanel) adjoePanel->SetActive(DataCenter::sdkConfig.adjoeConfig.isActive);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("ConfigureAds failed: ") + e.what());
     }
@@ -64,6 +93,7 @@ void MenuSceneV2Manager::OnLoadedBanner() {
     // A banner that loads earlier waits for the opening's own banner step.
     if (!_bannerDue) return;
     AppLovinManager* ads = AppLovinManager::Instance();
+    if (defaultBanner) defaultBanner->SetActive(false);
     if (!ads || !ads->appLovinBanner) return;
     ads->appLovinBanner->ShowHideBannerAds(true, AdsBannerPlacement::MainMenu);
     if (AppLovinBannerUnit* banner = ads->appLovinBanner->GetAdsByPlacement(AdsBannerPlacement::MainMenu))
@@ -71,6 +101,7 @@ void MenuSceneV2Manager::OnLoadedBanner() {
 }
 
 engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
+    CheckEditorFields();
     ConfigureAds();
     // The insufficient-ticket pop-up of the event pages leads to the slot machine.
     engine::Handle<MenuSceneV2Manager> self(this);
@@ -82,6 +113,15 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
     co_await engine::WaitForSeconds(0.1f);
 
+    MenuUIConnector* connector = MenuUIConnector::Instance.Get();
+    engine::Transform* root = connector ? connector->canvasRootParent.Get() : nullptr;
+    if (IsAnnouncementDue()) {
+        CreationWait board;
+        board.Start(AddressLocationMenu::locPrefabAnnouncement, root, [](engine::GameObject* created) { created->name = "CanvasAnnouncement"; });
+        auto created = [board] { return board.Done(); };
+        co_await engine::WaitUntil(created);
+    }
+
     if (!DataCenter::playerInfo.onBoardingCheckpoint.isAllComplete) {
         CreationWait tour;
         tour.Start(AddressLocationMenu::locCanvasOnboarding, nullptr);
@@ -90,20 +130,16 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
         co_await engine::WaitUntil(created);
     }
 
+    // FIXME: the daily reward of an unclaimed period (not for a new player) belongs here, awaited
+    // until created; the menu flows written before it open the menu without that panel.
+
     if (DataCenter::playerInfo.newbieQuest.IsAvailableQuest()) {
-        // The newbie-quest widget on the home tab; it shows itself once filled.
-        auto created = std::make_shared<bool>(false);
-        MenuUIConnector* connector = MenuUIConnector::Instance.Get();
+        // The newbie-quest widget on the home tab, filled once created; the chain goes on meanwhile.
+        connector = MenuUIConnector::Instance.Get();
         engine::Transform* home = connector && connector->CanvasMainMenuEvent ? connector->CanvasMainMenuEvent->transform() : nullptr;
-        MenuTemplateLoader::Create(
-            AddressLocationMenu::locNewbieQuestPanel, home,
-            [created](engine::GameObject* widget) {
-                *created = true;
-                if (auto* quest = widget->GetComponent<QuestProgressDisplayer>()) quest->SetQuest();
-            },
-            [created] { *created = true; });
-        auto done = [created] { return *created; };
-        co_await engine::WaitUntil(done);
+        MenuTemplateLoader::Create(AddressLocationMenu::locNewbieQuestPanel, home, [](engine::GameObject* widget) {
+            if (auto* quest = widget->GetComponent<QuestProgressDisplayer>()) quest->SetQuest();
+        });
     }
 
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
@@ -111,6 +147,12 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
     if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->PlayAudioMusic();
     CheckingPushNotifRegistration();
     StartCoroutine(EnumOpening());
+    if (tapJoyPanel) {
+        const auto& developers = DataCenter::developerId;
+        const bool developer = developers && std::find(developers->begin(), developers->end(),
+                                                       DataCenter::playerInfo.playfabID) != developers->end();
+        tapJoyPanel->SetActive(DataCenter::sdkConfig.tapJoyToggle || developer);
+    }
 }
 
 engine::Routine MenuSceneV2Manager::EnumOpening() {
@@ -131,11 +173,3 @@ engine::Routine MenuSceneV2Manager::EnumOpening() {
     if (ads && ads->appLovinBanner && ads->appLovinBanner->IsBannerReady(AdsBannerPlacement::MainMenu)) OnLoadedBanner();
 }
 
-void MenuSceneV2Manager::BtnAction_SlotGame() {
-    if (_flag) return;
-    _flag = true;
-    menu::Click();
-    menu::ReleaseMenuReferences();
-    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get())
-        global->OpenLoadingScreen(CONSTANT_VARIABLE::SLOT_SCENE, true);
-}

@@ -29,6 +29,11 @@ public:
         --count_;
         return value;
     }
+    /// Calls `f` with each entry, oldest first, leaving the queue as it is.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (size_t i = 0; i < count_; ++i) f(slots_[(head_ + i) % slots_.size()]);
+    }
 
 private:
     void Grow() {

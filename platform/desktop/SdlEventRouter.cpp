@@ -1,10 +1,26 @@
 #include "platform/desktop/SdlEventRouter.hpp"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "platform/engine/Input.hpp"
 
 namespace desktop {
+namespace {
+
+// The keys a game reads while held (the flying-bird prototype's R and arrows).
+std::optional<engine::KeyCode> HeldKey(SDL_Keycode sym) {
+    switch (sym) {
+    case SDLK_r: return engine::KeyCode::R;
+    case SDLK_LEFT: return engine::KeyCode::LeftArrow;
+    case SDLK_RIGHT: return engine::KeyCode::RightArrow;
+    case SDLK_UP: return engine::KeyCode::UpArrow;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
 
 int SdlEventRouter::FingerSlot(int64_t touchId, int64_t fingerId, bool allocate) {
     const auto key = std::make_pair(touchId, fingerId);
@@ -70,8 +86,13 @@ void SdlEventRouter::Handle(const SDL_Event& e) {
         case SDLK_BACKSPACE: // held down, it keeps deleting
             engine::Input::PressKey(engine::KeyCode::Backspace);
             return;
-        default: return;
+        default:
+            if (const auto key = HeldKey(e.key.keysym.sym); key && !e.key.repeat) engine::Input::HoldKey(*key);
+            return;
         }
+    case SDL_KEYUP:
+        if (const auto key = HeldKey(e.key.keysym.sym)) engine::Input::ReleaseKey(*key);
+        return;
     case SDL_TEXTINPUT:
         engine::Input::TypeText(e.text.text);
         return;

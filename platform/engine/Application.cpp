@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 struct AppState {
     std::string dataPath;
+    std::string streamingPath;
     bool quitRequested = false;
     int quitCount = 0;
     std::vector<std::string> openedUrls;
@@ -52,6 +53,17 @@ const std::string& Application::persistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
+
+const std::string& Application::streamingAssetsPath() {
+    auto& s = State();
+    if (s.streamingPath.empty()) {
+        const char* env = std::getenv("ZELTO_STREAMING_ASSETS_DIR");
+        s.streamingPath = env && *env ? env : ZELTO_STREAMING_ASSETS_DIR;
+    }
+    return s.streamingPath;
+}
+
+void Application::SetStreamingAssetsPath(std::string path) { State().streamingPath = std::move(path); }
 
 void Application::Quit() {
     auto& s = State();

@@ -17,6 +17,10 @@ public:
     static void SetPersistentDataPath(std::string path);
     /// "$XDG_DATA_HOME/zelto", else "$HOME/.local/share/zelto"; empty when neither is set.
     static std::string DefaultPersistentDataPath();
+    /// The read-only files shipped with the app (web pages and their pictures):
+    /// "$ZELTO_STREAMING_ASSETS_DIR", else the source tree's content/StreamingAssets.
+    static const std::string& streamingAssetsPath();
+    static void SetStreamingAssetsPath(std::string path);
 
     /// Asks the run to end after the current frame; recorded for tests.
     static void Quit();

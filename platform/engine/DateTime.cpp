@@ -139,6 +139,14 @@ DateTime DateTime::AddMinutes(double m) const { return AddMilliseconds(m * 60000
 DateTime DateTime::AddHours(double h) const { return AddMilliseconds(h * 3600000.0); }
 DateTime DateTime::AddDays(double d) const { return AddMilliseconds(d * 86400000.0); }
 
+namespace {
+// The device culture is taken as Indonesian: the client sets no other.
+constexpr const char* kMonthNames[12] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                         "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+constexpr const char* kMonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                                 "Jul", "Agu", "Sep", "Okt", "Nov", "Des"};
+} // namespace
+
 std::string DateTime::ToString(std::string_view f) const {
     int y, mo, d;
     CivilFromDays(ms_ / kMsPerDay, y, mo, d);
@@ -148,7 +156,11 @@ std::string DateTime::ToString(std::string_view f) const {
         const int n = CountRun(f, i);
         switch (c) {
         case 'y': AppendNumber(out, n <= 2 ? y % 100 : y, n == 1 ? 1 : (n == 2 ? 2 : n)); break;
-        case 'M': AppendNumber(out, mo, n >= 2 ? 2 : 1); break;
+        case 'M':
+            if (n >= 4) out += kMonthNames[mo - 1];
+            else if (n == 3) out += kMonthAbbreviations[mo - 1];
+            else AppendNumber(out, mo, n >= 2 ? 2 : 1);
+            break;
         case 'd': AppendNumber(out, d, n >= 2 ? 2 : 1); break;
         case 'H': AppendNumber(out, Hour(), n >= 2 ? 2 : 1); break;
         case 'h': { int h = Hour() % 12; AppendNumber(out, h == 0 ? 12 : h, n >= 2 ? 2 : 1); break; }

@@ -67,8 +67,11 @@ public:
     bool operator==(const DateTime& o) const { return ms_ == o.ms_; }
     auto operator<=>(const DateTime& o) const { return ms_ <=> o.ms_; }
 
-    /// .NET custom format: yyyy yy MM M dd d HH H hh h mm m ss s fff ff f tt,
-    /// quoted literals and backslash escapes; other characters are copied.
+    /// .NET custom format: yyyy yy MMMM MMM MM M dd d HH H hh h mm m ss s fff ff f tt,
+    /// quoted literals and backslash escapes; other characters are copied. The
+    /// culture is Indonesian: "MMMM" is the month's name ("Agustus"), "MMM" its
+    /// abbreviation ("Agu"). The clock value is written as is: convert with
+    /// DeviceClock::ToLocal first for the device's time zone.
     std::string ToString(std::string_view format) const;
     /// "yyyy-MM-ddTHH:mm:ss.fffZ" for UTC, without "Z" otherwise.
     std::string ToIso8601() const;

@@ -7,6 +7,7 @@ namespace {
 struct InputState {
     std::vector<Touch> touches;
     std::vector<KeyCode> keysDown;
+    std::vector<KeyCode> keysHeld;
     std::string typed;
 };
 InputState& S() {
@@ -48,10 +49,20 @@ bool Input::GetKeyDown(KeyCode key) {
     const auto& k = S().keysDown;
     return std::find(k.begin(), k.end(), key) != k.end();
 }
+bool Input::GetKey(KeyCode key) {
+    const auto& k = S().keysHeld;
+    return std::find(k.begin(), k.end(), key) != k.end();
+}
 const std::string& Input::inputString() { return S().typed; }
 
 void Input::SetTouches(std::vector<Touch> touches) { S().touches = std::move(touches); }
 void Input::PressKey(KeyCode key) { S().keysDown.push_back(key); }
+void Input::HoldKey(KeyCode key) {
+    if (GetKey(key)) return;
+    S().keysHeld.push_back(key);
+    PressKey(key);
+}
+void Input::ReleaseKey(KeyCode key) { std::erase(S().keysHeld, key); }
 void Input::TypeText(const std::string& text) { S().typed += text; }
 
 void Input::EndFrame() {

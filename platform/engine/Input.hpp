@@ -10,7 +10,7 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-enum class KeyCode { Escape, Return, Backspace };
+enum class KeyCode { Escape, Return, Backspace, R, LeftArrow, RightArrow, UpArrow };
 
 struct Touch {
     int fingerId = 0;
@@ -31,12 +31,17 @@ public:
     static Vector2 mousePosition();
     /// True in the frame the key went down (Escape is the back key).
     static bool GetKeyDown(KeyCode key);
+    /// True while the key is held: from the frame it went down until it is released.
+    static bool GetKey(KeyCode key);
     /// Text typed this frame, for the focused input field.
     static const std::string& inputString();
 
     // Feeding (front-end and harness).
     static void SetTouches(std::vector<Touch> touches);
     static void PressKey(KeyCode key);
+    /// Holds the key down (it reads as pressed in this frame) until ReleaseKey.
+    static void HoldKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
     static void TypeText(const std::string& text);
     /// Clears the one-frame state; the engine calls it after each frame.
     static void EndFrame();

@@ -1,11 +1,11 @@
 #include "client/games/catch/CatchGame.hpp"
 
-#include "client/games/catch/CatchCameraShake.hpp"
 #include "client/games/catch/CatchGamePool.hpp"
 #include "client/games/catch/CatchGameSingleton.hpp"
 #include "client/games/catch/CatchManager.hpp"
 #include "client/games/catch/CatchTemplates.hpp"
 #include "client/brand/BrandTemplates.hpp"
+#include "client/match/CameraShakeAnimation.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
@@ -63,7 +63,9 @@ void BuildCatchGame() {
     shake->playAutomatically = false;
     shake->AddClip(CatchGameSingleton::ANIM_SHAKE, kShakeLength);
     shake->SetEnabled(false);
-    cameraObject->AddComponent<CatchCameraShake>()->shake = shake;
+    auto* shaker = cameraObject->AddComponent<CameraShakeAnimation>();
+    shaker->shake = shake;
+    shaker->clip = CatchGameSingleton::ANIM_SHAKE;
 
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<CatchManager>();

@@ -7,8 +7,14 @@
 #include "client/menu/event/GeneralGameListDisplayer.hpp"
 #include "client/menu/event/MenuAllGeneralEventManager.hpp"
 #include "client/models/AddressLocationMenu.hpp"
+#include "client/menu/special/SpecialEventListDisplayer.hpp"
+#include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
+#include "client/models/TemporaryData.hpp"
+#include "client/models/TitleDataJson.hpp"
+#include "platform/backend/BackendClient.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 
 namespace {
 constexpr const char* kOpenAllGames = "BtnAction_AllGeneralGame";
@@ -34,10 +40,55 @@ void MenuMainGameManager::Start() {
         }
     }
     if (generalEventArrow) generalEventArrow->SetContent(static_cast<int>(events.size()));
+    if (DataCenter::eventScheduleZeltoV2.IsAvailableSpecialEvent()) {
+        if (objSpecialEventContent) objSpecialEventContent->SetActive(true);
+        if (TemporaryData::IsFirstLoadedEventData) {
+            // Sign-in has just read the schedule.
+            TemporaryData::IsFirstLoadedEventData = false;
+            BuildSpecialEvents();
+        } else if (DataCenter::eventScheduleZeltoV2.CheckAllOutDateEventSpecial()) {
+            ReloadSchedule();
+        } else {
+            BuildSpecialEvents();
+        }
+    }
     if (directOpenGameAll) {
         directOpenGameAll = false;
         Invoke(kOpenAllGames, 0.1f);
     }
+}
+
+void MenuMainGameManager::BuildSpecialEvents() {
+    const auto& specials = DataCenter::eventScheduleZeltoV2.specialEventContent;
+    if (contentSpecialEventParent && specialEventTemplate.IsValid()) {
+        for (const EventSpecialStructureData& entry : specials) {
+            if (!entry.statusActive) continue;
+            engine::GameObject* banner = specialEventTemplate.Instantiate(contentSpecialEventParent.Get());
+            if (auto* displayer = banner ? banner->GetComponent<SpecialEventListDisplayer>() : nullptr) displayer->SetAttribut(entry);
+        }
+    }
+    if (specialEventArrow) specialEventArrow->SetContent(static_cast<int>(specials.size()));
+}
+
+void MenuMainGameManager::ReloadSchedule() {
+    if (objLoadingSpecialEvent) objLoadingSpecialEvent->SetActive(true);
+    engine::Handle<MenuMainGameManager> self(this);
+    const auto done = [self] {
+        if (!self) return;
+        self->BuildSpecialEvents();
+        if (self->objLoadingSpecialEvent) self->objLoadingSpecialEvent->SetActive(false);
+    };
+    backend::Client().GetTitleData(
+        backend::GetTitleDataRequest{.keys = std::vector<std::string>{CONSTANT_VARIABLE::KEY_TITLE_SCHEDULE}},
+        [done](const backend::GetTitleDataResult& result) {
+            const std::string* text = result.data.Find(CONSTANT_VARIABLE::KEY_TITLE_SCHEDULE);
+            std::string error;
+            // An unreadable answer leaves the schedule in memory.
+            if (text && !ParseGameScheduleList(*text, DataCenter::eventScheduleZeltoV2, &error))
+                engine::Log::Warning("MenuMainGameManager: " + error);
+            done();
+        },
+        [done](const backend::BackendError&) { done(); });
 }
 
 void MenuMainGameManager::BtnAction_AllGeneralGame() {

@@ -1,7 +1,8 @@
 #pragma once
 // The home tab: a row of general-event cards (shuffled on every visit) and
-// the button to the all-games panel, created on first use and kept. When it
-// is enabled it records HOME as the open tab.
+// the button to the all-games panel, created on first use and kept; below
+// them a row of banners of the active special events. When it is enabled it
+// records HOME as the open tab.
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Prefab.hpp"
@@ -16,9 +17,11 @@ public:
 
     /// The game card.
     engine::Prefab generalEventTemplate;
+    /// The special event's banner.
+    engine::Prefab specialEventTemplate;
     engine::Handle<engine::GameObject> objSpecialEventContent, objLoadingSpecialEvent;
     engine::Handle<engine::Transform> contentGeneralEventParent, contentSpecialEventParent;
-    engine::Handle<GameGoldenHandler> generalEventArrow;
+    engine::Handle<GameGoldenHandler> generalEventArrow, specialEventArrow;
     /// False while the all-games panel is being created.
     bool _isDoneInstantiate = true;
 
@@ -28,4 +31,9 @@ public:
     void Start() override;
 
     void BtnAction_AllGeneralGame();
+
+private:
+    void BuildSpecialEvents();
+    /// Reads "eventSchedule" again, then builds the row whatever the answer.
+    void ReloadSchedule();
 };

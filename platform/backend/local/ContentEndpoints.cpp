@@ -44,6 +44,7 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterProfileEndpoints(backend);
     RegisterShopEndpoints(backend);
     RegisterCampaignEndpoints(backend);
+    RegisterVoucherEndpoints(backend);
 }
 
 void RegisterContentEndpoints(LocalBackend& backend) {

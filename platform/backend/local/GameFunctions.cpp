@@ -11,6 +11,7 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterMatchFunctions(backend);
     RegisterMissionFunctions(backend);
     RegisterShopFunctions(backend);
+    RegisterPrizeFunctions(backend);
 }
 
 } // namespace backend

@@ -22,4 +22,8 @@ void RegisterMissionFunctions(LocalBackend& backend);
 /// parameter holds "starterPack"), once per order.
 void RegisterShopFunctions(LocalBackend& backend);
 
+/// "UnlockingTicketContainer": a cashback container's tickets, once;
+/// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player.
+void RegisterPrizeFunctions(LocalBackend& backend);
+
 } // namespace backend

@@ -91,6 +91,12 @@ LocalPlayerState ReadPlayer(const Json& j, const LocalBackendContent& content) {
             item.displayName = catalogItem->displayName;
             if (entry.contains("remainingUses")) item.remainingUses = entry["remainingUses"].get<int>();
             else if (catalogItem->consumable) item.remainingUses = catalogItem->consumable->usageCount;
+            if (auto expiry = entry.find("expiration"); expiry != entry.end() && expiry->is_string()) {
+                item.expiration = engine::DateTime::ParseIso8601(expiry->get<std::string>());
+                if (!item.expiration)
+                    throw JsonRecordError(fmt::format("{}: inventory item {} has an unreadable expiration", player.playFabId,
+                                                      item.itemId));
+            }
             player.inventory.push_back(std::move(item));
         }
     }

@@ -187,6 +187,15 @@ void AddLotteryKeys(LocalCloudContext& context, int keys) {
     context.player.SetStatistic(kLotteryKeyStatistic, value);
 }
 
+// A leaderboard match counts the player's best score in the event's statistic.
+void RaiseLeaderboard(LocalCloudContext& context, const Ticket& ticket, int score) {
+    if (ticket.mode != "leaderboard") return;
+    auto event = FindEvent(context.content, ticket.eventId);
+    const std::string statistic = event ? Text(*event, "leaderboardID") : std::string();
+    if (statistic.empty()) return;
+    if (score > context.player.Statistic(statistic)) context.player.SetStatistic(statistic, score);
+}
+
 LocalCloudOutcome GenerateGameplayToken(MatchServer& server, LocalCloudContext& context, const Json& parameter) {
     if (!parameter.is_object()) return Envelope(kBadRequest, "Parameter tidak lengkap");
     const std::string eventId = Text(parameter, "titleId");
@@ -237,6 +246,7 @@ LocalCloudOutcome RegisterMatch(MatchServer& server, const LocalMatchSettings& s
     const int own = score->get<int>();
     context.player.AddCurrency(ticket.currency, -ticket.price);
     AddLotteryKeys(context, ticket.lotteryKey);
+    RaiseLeaderboard(context, ticket, own);
 
     std::deque<int>& recent = RecentScores(server, context.content, ticket.eventId);
     std::vector<Row> rows{Row{ProfileOf(context.player), own, 0, 0, {}, true}};

@@ -35,4 +35,9 @@ void RegisterProfileEndpoints(LocalBackend& backend);
 /// The report of a finished store purchase (URL_IAPHistory).
 void RegisterShopEndpoints(LocalBackend& backend);
 
+/// The voucher claims of the redeem forms: URL_VoucherRedeemV2 (the claim and
+/// the item's consume), URL_VoucherRedeem (the claim only; the client consumes)
+/// and URL_GetHistoryVoucher (the player's claims of one month).
+void RegisterVoucherEndpoints(LocalBackend& backend);
+
 } // namespace backend

@@ -58,11 +58,14 @@ TEST_F(SignInFlowTest, TheAccountIdRouteSignsBudiInAndFillsTheStores) {
     ASSERT_EQ(DataCenter::newbieQuestData.size(), 2u);
     EXPECT_EQ(DataCenter::newbieQuestData.begin()->first, "qZ") << "the first quest key is kept";
     EXPECT_EQ(DataCenter::tierData.size(), 2u);
-    EXPECT_EQ(DataCenter::eventDataList.size(), 3u);
-    EXPECT_EQ(DataCenter::eventPropertyData.size(), 1u) << "a shared prize-tier key is read once";
-    ASSERT_EQ(DataCenter::gameDatabase.size(), 2u) << "a shared game key is read once";
+    EXPECT_EQ(DataCenter::eventDataList.size(), 10u) << "six general events and the special event's four";
+    EXPECT_EQ(DataCenter::eventPropertyData.size(), 4u) << "a shared prize-tier key is read once";
+    ASSERT_EQ(DataCenter::gameDatabase.size(), 5u) << "a shared game key is read once";
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_catch"));
+    EXPECT_TRUE(DataCenter::gameDatabase.contains("game_blockpuzzle"));
+    EXPECT_TRUE(DataCenter::gameDatabase.contains("game_box"));
     EXPECT_TRUE(DataCenter::gameDatabase.contains("game_minion"));
+    EXPECT_TRUE(DataCenter::gameDatabase.contains("game_chicken"));
     EXPECT_TRUE(TemporaryData::IsFirstLoadedEventData);
     ASSERT_TRUE(DataCenter::gameTask);
     ASSERT_EQ(DataCenter::gameTask->size(), 2u);
@@ -117,7 +120,7 @@ TEST_F(SignInFlowTest, AnExistingPlayerEntersTheMenuWithTheVoucherCatalogue) {
     ASSERT_TRUE(SignIn("AB12CD"));
     ASSERT_TRUE(EnterMenu());
     ASSERT_TRUE(DataCenter::catalogVoucher);
-    EXPECT_EQ(DataCenter::catalogVoucher->size(), 13u);
+    EXPECT_EQ(DataCenter::catalogVoucher->size(), 20u);
     EXPECT_EQ(DataCenter::catalogVoucher->begin()->first, "voucher_pulsa_10k") << "in catalogue order";
     EXPECT_FALSE(TemporaryData::IsNewUser);
     EXPECT_FALSE(FunctionCalled(*localBackend(), "NewPlayerInitialization"));

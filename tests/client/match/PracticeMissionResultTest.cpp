@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,6 @@ namespace {
 
 using testing_support::MatchTest;
 
-constexpr const char* kCard = "CanvasMainMenuEvent/MainScroll/Content/GeneralEventRow/Content/GeneralGameCard";
 constexpr const char* kPage = "CanvasMenuRoot/CanvasRootParent/CanvasDetailGeneralEvent";
 constexpr const char* kResult = "CanvasResult";
 
@@ -46,7 +46,10 @@ protected:
 
     // ---- Practice ----
     bool PlayPractice(int points) {
-        if (!EnterMenuAsBudi() || !RunUntil([] { return Shown(kCard); }, 200) || !Click(kCard)) return false;
+        // The home row comes shuffled: the jewel catch's card by its game.
+        if (!EnterMenuAsBudi() || !RunUntil([] { return GameCard("game_catch") != nullptr; }, 200) ||
+            !ui::EventSystem::Click(GameCard("game_catch")))
+            return false;
         RunFor(0.2);
         if (!Click(std::string(kPage) + "/BtnPractice") || !RunUntilPlaying()) return false;
         return FinishMatch(points);

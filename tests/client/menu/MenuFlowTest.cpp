@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/match/MatchTest.hpp"
 
 #include <nlohmann/json.hpp>
@@ -39,15 +40,19 @@ protected:
         engine::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
-    // The card of `eventId` on the home row (their order is shuffled), clicked.
+    // The card of `eventId` on the home row (their order is shuffled); null when not shown.
+    static GeneralGameListDisplayer* EventCard(const std::string& eventId) {
+        for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>())
+            if (card->_eventUnit.eventID == eventId) return card;
+        return nullptr;
+    }
+    // That card, clicked.
     bool ClickEventCard(const std::string& eventId) {
-        for (GeneralGameListDisplayer* card : engine::GameObject::FindObjectsOfType<GeneralGameListDisplayer>()) {
-            if (card->_eventUnit.eventID != eventId) continue;
-            const bool clicked = ui::EventSystem::Click(card->gameObject());
-            Step();
-            return clicked;
-        }
-        return false;
+        GeneralGameListDisplayer* card = EventCard(eventId);
+        if (!card) return false;
+        const bool clicked = ui::EventSystem::Click(card->gameObject());
+        Step();
+        return clicked;
     }
     // The first tier of the demo event "ev1", opened on its page.
     bool OpenFirstTier() {
@@ -67,7 +72,8 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_EQ(GlobalScriptScene::Instance->audioBGMName(), "bgm_menu");
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    EXPECT_EQ(TextOf(std::string(kCard) + "/TxtGameName"), "Jewel Catch");
+    ASSERT_TRUE(EventCard("ev1") && EventCard("ev1")->txtGameName);
+    EXPECT_EQ(EventCard("ev1")->txtGameName->text, "Jewel Catch");
     // Budi's avatar 2 in frame 1.
     engine::GameObject* icon = Find("CanvasUpDown/Header/ButtonProfile/ProfileIcon");
     ASSERT_TRUE(icon);
@@ -82,7 +88,9 @@ TEST_F(MenuFlowTest, ADuelTierIsPaidWithGoldenTicketsAndEnteredWithAToken) {
     ASSERT_TRUE(RunUntil([] { return Manager() != nullptr; }, 600)) << "the token arrived and the game opened";
     const EventPropertyOnScore& record = TemporaryData::eventPropertyOnScore;
     EXPECT_FALSE(record.tokenPlayEvent.empty());
-    EXPECT_EQ(record.eventStructure.eventID, "ev1");
+    // The menu shuffles its events: the first card is one of the jewel-catch events.
+    EXPECT_TRUE(record.eventStructure.eventID == "ev1" || record.eventStructure.eventID == "ev2") << record.eventStructure.eventID;
+    EXPECT_EQ(record.eventStructure.gameID, "game_catch");
     EXPECT_EQ(record.eventProperty.propertyId, "p1");
     EXPECT_EQ(record.ticketCostUsed.currencyType, CURRENCY::TG);
     EXPECT_EQ(record.ticketCostUsed.currencyCost, 1);
@@ -110,7 +118,7 @@ TEST_F(MenuFlowTest, TooFewTicketsOfferTheSlotMachine) {
 TEST_F(MenuFlowTest, APracticeRoundStartsWithoutTicketAndToken) {
     ASSERT_TRUE(EnterMenuAs("AB12CD"));
     ASSERT_TRUE(RunUntil([this] { return Shown(kCard); }, 200));
-    ASSERT_TRUE(Click(kCard));
+    ASSERT_TRUE(ClickEventCard("ev1"));
     RunFor(0.2);
     localBackend()->ClearRequests();
     ASSERT_TRUE(Click(std::string(kPage) + "/BtnPractice"));

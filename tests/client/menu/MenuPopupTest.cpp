@@ -78,6 +78,7 @@ TEST_F(MenuPopupTest, ABoardWithOnePageShowsItsCloseButtonAtOnce) {
 
 TEST_F(MenuPopupTest, TheDoNotShowToggleWritesTheSettingsTheMenuReads) {
     DataCenter::serverTime = engine::DateTime(2026, 12, 26, 6, 30, 15, 0, engine::DateTimeKind::Utc);
+    storage::SettingsStore::Device().DeleteKey(CONSTANT_VARIABLE::pref_dontShowAnnouncement);
     AnnouncementBoardDisplayer* board = OpenBoard();
     ASSERT_TRUE(board);
     auto& settings = storage::SettingsStore::Device();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client/menu/TAB_MENU.hpp"
+
 #include "client/menu/onboarding/OnBoardingButton.hpp"
 #include "client/menu/onboarding/OnBoardingGameManager.hpp"
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
@@ -81,6 +83,8 @@ TEST_F(OnBoardingTourTest, ANewPlayersTourLeadsThroughTheRealMenuControls) {
 }
 
 TEST_F(OnBoardingTourTest, AResumedTourStartsAtStepSixAndEndsWithEverythingPutBack) {
+    // The tour opens the prize tab; this menu runs without a backend to fill it.
+    RegisterStandInTab("prfMenHdh_contentInventory", static_cast<int>(TAB_MENU::HADIAHKU));
     DataCenter::playerInfo.onBoardingCheckpoint = {{"checkPoint1"}, false, false};
     TemporaryData::IsNewUser = true;
     ASSERT_TRUE(OpenMenuAndWait());

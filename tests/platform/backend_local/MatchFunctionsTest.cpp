@@ -18,7 +18,7 @@ using namespace backend;
 
 // A content folder of its own, so the tiers and wallets the cases need stay put.
 const char* kTitleData = R"({
-  "eventScheduleContent": "{\"allEventList\":[{\"eventID\":\"evA\",\"gameID\":\"g\",\"eventPropertyRefId\":\"tiersA\"},{\"eventId\":\"evB\",\"gameID\":\"g\",\"eventPropertyRefId\":\"tiersB\"}]}",
+  "eventScheduleContent": "{\"allEventList\":[{\"eventID\":\"evA\",\"gameID\":\"g\",\"eventPropertyRefId\":\"tiersA\",\"leaderboardID\":\"lb_evA\"},{\"eventId\":\"evB\",\"gameID\":\"g\",\"eventPropertyRefId\":\"tiersB\"}]}",
   "tiersA": "{\"propertyData\":[{\"propertyId\":\"duel\",\"propertyType\":\"DUEL\",\"isActive\":true,\"prizePool\":1000,\"lotteryKey\":2,\"ticketCost\":{\"TG\":2,\"TP\":2}},{\"propertyId\":\"rumble\",\"propertyType\":\"RUMBLE\",\"isActive\":true,\"prizePool\":900,\"ticketCost\":{\"TG\":1,\"TP\":1}},{\"propertyId\":\"odd\",\"propertyType\":\"PRACTICE\",\"isActive\":true,\"prizePool\":100,\"ticketCost\":{\"TG\":1,\"TP\":1}},{\"propertyId\":\"closed\",\"propertyType\":\"DUEL\",\"isActive\":false,\"ticketCost\":{\"TG\":1,\"TP\":1}}]}",
   "tiersB": "{\"propertyData\":[{\"propertyId\":\"duel\",\"propertyType\":\"DUEL\",\"isActive\":true,\"prizePool\":10,\"ticketCost\":{\"TG\":1,\"TP\":1}}]}",
   "lotteryConfig": "{\"holdLimit\":30}"
@@ -257,6 +257,30 @@ TEST_F(MatchFunctionsTest, RegistrationAddsTheTiersLotteryKeysUpToTheHoldLimit) 
     }, [&](const BackendError&) { keys = -1; });
     ASSERT_TRUE(RunUntil([&] { return keys.has_value(); }, 100));
     EXPECT_EQ(*keys, 30);
+}
+
+TEST_F(MatchFunctionsTest, ALeaderboardMatchKeepsTheBestScoreInTheEventsStatistic) {
+    SignIn("AYU");
+    const auto leaderboardToken = [this] {
+        Json reply = Call("GenerateGameplayToken",
+                          {{"titleId", "evA"}, {"propertyId", "rumble"}, {"currencyId", "TG"}, {"mode", "leaderboard"}});
+        return reply["detail"].value("token", "");
+    };
+    const auto statistic = [this] {
+        std::optional<int> value;
+        backend_->GetPlayerStatistics({}, [&](const GetPlayerStatisticsResult& r) {
+            value = 0;
+            for (const auto& s : r.statistics) if (s.statisticName == "lb_evA") value = s.value;
+        }, [&](const BackendError&) { value = -1; });
+        EXPECT_TRUE(RunUntil([&] { return value.has_value(); }, 100));
+        return value.value_or(-1);
+    };
+    ASSERT_EQ(Register(Token(), 900)["code"], 200);
+    EXPECT_EQ(statistic(), 0) << "a matchmaking match leaves the leaderboard alone";
+    ASSERT_EQ(Register(leaderboardToken(), 500)["code"], 200);
+    EXPECT_EQ(statistic(), 500);
+    ASSERT_EQ(Register(leaderboardToken(), 300)["code"], 200);
+    EXPECT_EQ(statistic(), 500) << "a lower score does not lower the best";
 }
 
 TEST_F(MatchFunctionsTest, ATokenIsBoundToItsPlayerAndANewOneReplacesTheOld) {

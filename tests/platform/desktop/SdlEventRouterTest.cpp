@@ -51,9 +51,9 @@ protected:
         e.tfinger.y = y;
         return e;
     }
-    static SDL_Event Key(SDL_Keycode key, bool repeat = false) {
+    static SDL_Event Key(SDL_Keycode key, bool repeat = false, bool up = false) {
         SDL_Event e{};
-        e.type = SDL_KEYDOWN;
+        e.type = up ? SDL_KEYUP : SDL_KEYDOWN;
         e.key.keysym.sym = key;
         e.key.repeat = repeat ? 1 : 0;
         return e;
@@ -123,6 +123,21 @@ TEST_F(SdlEventRouterTest, KeysAndTypedTextReachTheEngineInput) {
     EXPECT_EQ(engine::Input::inputString(), "é1");
     engine::Input::EndFrame();
     EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+}
+
+TEST_F(SdlEventRouterTest, TheArrowsAndRAreHeldUntilTheyComeUp) {
+    router.Handle(Key(SDLK_LEFT));
+    router.Handle(Key(SDLK_r));
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::LeftArrow));
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::R));
+    engine::Input::EndFrame();
+    router.Handle(Key(SDLK_LEFT, true));  // repeating while held
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::LeftArrow));
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::LeftArrow));
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::RightArrow));
+    router.Handle(Key(SDLK_LEFT, false, true));
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::LeftArrow));
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::R));
 }
 
 TEST_F(SdlEventRouterTest, MinimiseAndRestorePauseOnceAndFocusAndCloseAreSignalled) {

@@ -59,6 +59,23 @@ TEST(DateTime, FormatAndParseExact) {
     for (const auto& c : bad) EXPECT_FALSE(DateTime::ParseExact(c.text, "MM/dd/yyyy HH:mm:ss")) << c.text;
 }
 
+TEST(DateTime, MonthNamesAreIndonesian) {
+    struct Case { int month; const char* full; const char* shortName; } cases[] = {
+        {1, "Januari", "Jan"},  {2, "Februari", "Feb"}, {3, "Maret", "Mar"},      {4, "April", "Apr"},
+        {5, "Mei", "Mei"},      {6, "Juni", "Jun"},     {7, "Juli", "Jul"},       {8, "Agustus", "Agu"},
+        {9, "September", "Sep"}, {10, "Oktober", "Okt"}, {11, "November", "Nov"}, {12, "Desember", "Des"}};
+    for (const auto& c : cases) {
+        DateTime t(2026, c.month, 9, 13, 4, 5);
+        EXPECT_EQ(t.ToString("MMMM"), c.full) << c.month;
+        EXPECT_EQ(t.ToString("MMM"), c.shortName) << c.month;
+    }
+    DateTime t(2026, 8, 9, 13, 4, 5);
+    EXPECT_EQ(t.ToString("dd MMM yyyy - HH:mm:ss"), "09 Agu 2026 - 13:04:05");
+    EXPECT_EQ(t.ToString("dd MMMM yyyy - HH:mm:ss"), "09 Agustus 2026 - 13:04:05");
+    // The letters of a name are not read as format letters again.
+    EXPECT_EQ(DateTime(2026, 5, 1).ToString("MMMMd"), "Mei1");
+}
+
 TEST(DateTime, Iso8601) {
     auto utc = DateTime::ParseIso8601("2026-12-26T06:43:00.5Z");
     ASSERT_TRUE(utc);

@@ -21,7 +21,14 @@
 
 namespace testing_support {
 
-ClientTest::ClientTest() { ResetForTests(); }
+ClientTest::ClientTest() {
+    ResetForTests();
+    // The device's player ticked the announcement board away (never a whole day
+    // ago), so the board does not cover the menu; its own tests delete both keys.
+    auto& settings = storage::SettingsStore::Device();
+    settings.SetInt("P_notifStarter", 1);
+    settings.SetString("P_timeStarter", "12/31/9999 23:59:59");
+}
 
 ClientTest::~ClientTest() {
     local_.reset();

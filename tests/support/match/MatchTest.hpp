@@ -53,6 +53,7 @@ protected:
         return ClientTest::RunUntil(done, maxFrames, kFrame);
     }
 
+
     static TestGameManager* Manager() { return TestGameManager::Instance.Get(); }
     static GameScoreManagerPVP* Score();
     /// The competitive result screen once the end sequence has shown it; else null.

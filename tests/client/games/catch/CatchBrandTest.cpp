@@ -18,8 +18,13 @@ protected:
         return PayDemoTierFromMenu() &&
                RunUntil([] { return Catch() != nullptr && Catch()->gameState == GAME_STATE::ON_GAME; }, 64 * 30);
     }
+    // The in-match reports; the menu's own placements (the special-event banner) report as it is left.
     static std::vector<services::AnalyticsEvent> Named(const char* name) {
-        return services::Analytics::DefaultInstance().EventsNamed(name);
+        std::vector<services::AnalyticsEvent> inMatch;
+        for (const auto& event : services::Analytics::DefaultInstance().EventsNamed(name))
+            if (const auto* medium = event.Find("medium"); medium && medium->value == services::AnalyticsParameter::Value("GamePlay"))
+                inMatch.push_back(event);
+        return inMatch;
     }
 };
 

@@ -1,0 +1,7 @@
+# A whole match on the client's match harness (tests/support/match), so it needs the test support.
+if(TARGET zelto_match_test_support)
+  add_executable(bench_match_blockpuzzle ${CMAKE_CURRENT_SOURCE_DIR}/match_blockpuzzle.cpp
+    $<TARGET_OBJECTS:zelto_allocation_counter>)
+  target_link_libraries(bench_match_blockpuzzle PRIVATE client_games_blockpuzzle zelto_match_test_support benchmark::benchmark)
+  target_include_directories(bench_match_blockpuzzle PRIVATE ${ZELTO_ROOT})
+endif()

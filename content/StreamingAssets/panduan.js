@@ -1,0 +1,4 @@
+// Greets the reader once the page has loaded.
+document.addEventListener('DOMContentLoaded', function () {
+  document.title = 'Panduan Zelto';
+});

@@ -1,0 +1,167 @@
+// The menu's start on the local backend, signed in: the pop-ups of the start
+// for an existing, a new, a developer and a flagged player, the announcement
+// rule, and the feature buttons and exits of the controller.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "client/login/LoginSceneManager.hpp"
+#include "client/menu/MenuSceneV2Manager.hpp"
+#include "client/menu/MenuUIConnector.hpp"
+#include "client/models/CONSTANT_VARIABLE.hpp"
+#include "client/models/DataCenter.hpp"
+#include "client/models/TemporaryData.hpp"
+#include "platform/content/SceneCatalog.hpp"
+#include "platform/content/TemplateCatalog.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/storage/SettingsStore.hpp"
+#include "platform/ui/UIObject.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/client/ClientTest.hpp"
+
+namespace {
+
+using CV = CONSTANT_VARIABLE;
+constexpr const char* kRoot = "CanvasMenuRoot/CanvasRootParent";
+constexpr const char* kButtons = "CanvasMainMenuEvent/MainScroll/Content/FeatureButtons";
+
+class MenuChainTest : public testing_support::ClientTest {
+protected:
+    // A stand-in canvas under `key`, named by the key, counting its creations.
+    void StandIn(const std::string& key) {
+        content::TemplateCatalog::Main().RegisterTemplate(key, engine::Prefab(key, [this, key](engine::Transform* parent) {
+            ++created_[key];
+            engine::GameObject* root = ui::CreateUIObject(key, parent, ui::RectSpec::Stretch());
+            root->SetActive(false);
+            return root;
+        }));
+    }
+    bool Enter(const char* account, const std::function<void()>& beforeMenu = nullptr) {
+        if (!Boot() || !SignIn(account)) return false;
+        // A device where the board was never ticked away.
+        storage::SettingsStore::Device().DeleteKey(CV::pref_dontShowAnnouncement);
+        storage::SettingsStore::Device().DeleteKey(CV::pref_crrTimeShowAnnouncement);
+        if (beforeMenu) beforeMenu();
+        return EnterMenu();
+    }
+    static bool Shown(const std::string& path) {
+        engine::GameObject* go = Find(path);
+        return go && go->activeInHierarchy();
+    }
+    static MenuSceneV2Manager* Controller() { return engine::GameObject::FindObjectOfType<MenuSceneV2Manager>(); }
+
+    std::map<std::string, int> created_;
+};
+
+TEST_F(MenuChainTest, AnExistingPlayerGetsTheAnnouncementButNoTour) {
+    ASSERT_TRUE(Enter("AB12CD"));
+    EXPECT_FALSE(TemporaryData::IsNewUser);
+    EXPECT_TRUE(Find(std::string(kRoot) + "/CanvasAnnouncement")) << "created and named";
+    EXPECT_FALSE(Find("CanvasOnboarding"));
+    // The offer walls' entries follow the configuration; Budi is no developer.
+    EXPECT_FALSE(Shown(std::string(kButtons) + "/AdjoePanel"));
+    EXPECT_FALSE(Shown(std::string(kButtons) + "/TapJoyPanel"));
+    EXPECT_FALSE(Shown("CanvasMainMenuEvent/DefaultBanner"));
+}
+
+TEST_F(MenuChainTest, ADeveloperSeesTheSecondOfferWallAndTheSwitchesShowTheirPanels) {
+    ASSERT_TRUE(Enter("DV12MN", [] {
+        DataCenter::sdkConfig.adjoeConfig.isActive = true;
+        DataCenter::configVariable->defaultBannerToggle.menu = true;
+    }));
+    RunFor(0.3);
+    EXPECT_TRUE(Shown(std::string(kButtons) + "/TapJoyPanel"));
+    EXPECT_TRUE(Shown(std::string(kButtons) + "/AdjoePanel"));
+    EXPECT_TRUE(Shown("CanvasMainMenuEvent/DefaultBanner"));
+}
+
+TEST_F(MenuChainTest, AFlaggedPlayerIsCleanedOnceWhenTheMenuIsCreated) {
+    ASSERT_TRUE(Enter("AB12CD", [] { LoginSceneManager::IsCleanPlayerData = true; }));
+    EXPECT_FALSE(LoginSceneManager::IsCleanPlayerData);
+    EXPECT_TRUE(RunUntil([this] {
+        for (const std::string& name : localBackend()->RequestNames())
+            if (name == "ExecuteFunction") return true;
+        return false;
+    }, 200));
+}
+
+TEST_F(MenuChainTest, TwoQuickTapsCreateOneCanvasAndAMissingTemplateLeavesTheButtonsUsable) {
+    StandIn("prfRoulette_mainCanvas");
+    ASSERT_TRUE(Enter("AB12CD"));
+    MenuSceneV2Manager* controller = Controller();
+    ASSERT_TRUE(controller);
+    controller->ButtonActionOpenRoulette();
+    controller->ButtonActionOpenRoulette();
+    ASSERT_TRUE(RunUntil([this] { return created_["prfRoulette_mainCanvas"] > 0; }, 60));
+    RunFor(0.2);
+    EXPECT_EQ(created_["prfRoulette_mainCanvas"], 1);
+    EXPECT_FALSE(controller->_flag);
+
+    {
+        testing_support::LogCapture log;
+        controller->BtnAction_OpenRaffleCoupon();
+        RunFor(0.2);
+    }
+    EXPECT_FALSE(controller->_flag) << "a failed creation clears the flag";
+    controller->ButtonActionOpenRoulette();
+    EXPECT_TRUE(RunUntil([this] { return created_["prfRoulette_mainCanvas"] == 2; }, 60)) << "created anew on each press";
+}
+
+TEST_F(MenuChainTest, TheReferralCanvasIsCreatedOnceAndShownAgain) {
+    StandIn("prfMenu_Referal");
+    ASSERT_TRUE(Enter("AB12CD"));
+    MenuSceneV2Manager* controller = Controller();
+    controller->BtnAction_Referal();
+    controller->BtnAction_Referal();
+    ASSERT_TRUE(RunUntil([controller] { return static_cast<bool>(controller->_canvasReferal); }, 60));
+    EXPECT_TRUE(controller->_canvasReferal->activeSelf());
+    controller->_canvasReferal->SetActive(false);
+    controller->BtnAction_Referal();
+    RunFor(0.2);
+    EXPECT_TRUE(controller->_canvasReferal->activeSelf());
+    EXPECT_EQ(created_["prfMenu_Referal"], 1);
+}
+
+TEST_F(MenuChainTest, TheIslandExitRunsTheReleaseBroadcastFirstAndOnlyOnce) {
+    content::SceneCatalog::Main().RegisterScene(CV::ISLAND_SCENE, [] { engine::GameObject::Create("IslandStandIn"); });
+    ASSERT_TRUE(Enter("AB12CD"));
+    std::string order;
+    MenuSceneV2Manager::DReleaseReferenceMenu.Add([&order] { order += engine::SceneManager::GetActiveScene().name + ";"; });
+    Controller()->BtnAction_Island();
+    Controller()->BtnAction_Island();
+    EXPECT_EQ(order, std::string(CV::MENU_SCENE) + ";");
+    EXPECT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == CV::ISLAND_SCENE; }, 600));
+}
+
+struct AnnouncementCase {
+    const char* name;
+    bool ticked;              // "P_notifStarter" = 1
+    const char* tickedAt;     // "P_timeStarter"; null: absent
+    bool due;
+};
+
+class AnnouncementRule : public testing_support::ClientTest, public testing::WithParamInterface<AnnouncementCase> {};
+
+TEST_P(AnnouncementRule, TheBoardShowsUnlessTickedLessThanAWholeDayAgo) {
+    DataCenter::serverTime = engine::DateTime(2026, 12, 27, 12, 0, 0);
+    auto& settings = storage::SettingsStore::Device();
+    settings.DeleteKey(CV::pref_dontShowAnnouncement);
+    settings.DeleteKey(CV::pref_crrTimeShowAnnouncement);
+    if (GetParam().ticked) settings.SetInt(CV::pref_dontShowAnnouncement, 1);
+    if (GetParam().tickedAt) settings.SetString(CV::pref_crrTimeShowAnnouncement, GetParam().tickedAt);
+    EXPECT_EQ(MenuSceneV2Manager::IsAnnouncementDue(), GetParam().due);
+    EXPECT_EQ(settings.GetInt(CV::pref_dontShowAnnouncement), GetParam().due ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnnouncementRule,
+                         testing::Values(AnnouncementCase{"Absent", false, nullptr, true},
+                                         AnnouncementCase{"TickedWithoutTime", true, nullptr, false},
+                                         AnnouncementCase{"TickedAnHourAgo", true, "12/27/2026 11:00:00", false},
+                                         AnnouncementCase{"Ticked23HoursAgo", true, "12/26/2026 13:00:00", false},
+                                         AnnouncementCase{"TickedADayAgo", true, "12/26/2026 12:00:00", true},
+                                         AnnouncementCase{"TickedLastWeek", true, "12/20/2026 08:30:00", true},
+                                         AnnouncementCase{"Unparsable", true, "2026-12-26 12:00", true}),
+                         [](const testing::TestParamInfo<AnnouncementCase>& info) { return std::string(info.param.name); });
+
+} // namespace
