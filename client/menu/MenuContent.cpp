@@ -27,6 +27,11 @@
 #include "client/menu/offerwall/OfferwallTemplates.hpp"
 #include "client/menu/shop/ShopTemplates.hpp"
 #include "client/menu/shop/TukarZeltoKoinDisplayer.hpp"
+#include "client/menu/referral/ReferralTemplates.hpp"
+#include "client/menu/survey/MultipleChoiceHandler.hpp"
+#include "client/menu/survey/SurveyFillDisplayer.hpp"
+#include "client/menu/survey/SurveyManager.hpp"
+#include "client/menu/survey/SurveyTemplates.hpp"
 #include "client/menu/notification/NotificationManager.hpp"
 #include "client/menu/notification/NotificationTemplates.hpp"
 #include "client/menu/setting/SettingTemplates.hpp"
@@ -80,6 +85,8 @@ void RegisterMenuContent() {
     RegisterPopupTemplates(templates);
     RegisterShopTemplates(templates);
     RegisterOfferwallTemplates(templates);
+    RegisterReferralTemplates(templates);
+    RegisterSurveyTemplates(templates);
     RegisterSpecialEventContent(templates, content::ContentCatalog::Main());
     RegisterNotificationContent(templates, content::ContentCatalog::Main());
     RegisterSettingTemplates(templates);
@@ -140,6 +147,9 @@ void ResetMenuForTests() {
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
     TukarZeltoKoinDisplayer::BuyCallback = nullptr;
+    SurveyFillDisplayer::instance = nullptr;
+    SurveyManager::DRefreshSurvey.Clear();
+    MultipleChoiceHandler::OnPointerDownEvent = nullptr;
     NotificationManager::assetIconNotif.clear();
     NotificationManager::poolNotifUnit = {};
     TierPopupDisplayer::Instance.Reset();

@@ -74,6 +74,34 @@ void ShopManager::BtnAction_OpenAdjoe() {
                                       &ShopManager::_isDoneInstantiate, nullptr);
 }
 
+void ShopManager::OpenKeptCanvas(const std::optional<content::ResourceLocation>& location,
+                                 engine::Handle<engine::GameObject> ShopManager::*slot) {
+    if (engine::GameObject* kept = (this->*slot).Get()) {
+        kept->SetActive(true);
+        return;
+    }
+    MenuUIConnector* connector = MenuUIConnector::Instance.Get();
+    if (!connector) return;
+    MenuTemplateLoader::CreateGuarded(location, connector->canvasRootParent.Get(), this, &ShopManager::_isDoneInstantiate,
+                                      [slot](ShopManager& shop, engine::GameObject* canvas) {
+                                          shop.*slot = canvas;
+                                          canvas->SetActive(true);
+                                      });
+}
+
+void ShopManager::BtnAction_Referal() {
+    menu::Click();
+    if (!_isDoneInstantiate) return;
+    OpenKeptCanvas(AddressLocationMenu::locReferal, &ShopManager::_canvasReferal);
+}
+
+void ShopManager::BtnAction_Survey() {
+    menu::Click();
+    if (!_isDoneInstantiate) return;
+    OpenKeptCanvas(AddressLocationMenu::locSurvey, &ShopManager::_canvasSurvey);
+    if (redNotifSurvey && redNotifSurvey->activeSelf()) redNotifSurvey->SetActive(false);
+}
+
 void ShopManager::BtnAction_OpenLinkURL(const std::string& url) {
     menu::Click();
     if (!url.empty()) engine::Application::OpenURL(url);

@@ -2,8 +2,11 @@
 // The shop tab (footer tab TOKO): the voucher-class buttons that open the
 // coin exchange, the platinum-ticket section when the title sells it, the
 // contact links and the survey red dot.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/content/ResourceLocation.hpp"
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
@@ -20,6 +23,8 @@ public:
     /// One per voucher-class button: the object's name is the class, its sprite the banner.
     std::vector<engine::Handle<ui::Image>> listVoucherExchange;
     engine::Handle<engine::GameObject> contentPlatinumTicket, redNotifSurvey;
+    /// The referral page and the survey list, once created: kept and shown again.
+    engine::Handle<engine::GameObject> _canvasSurvey, _canvasReferal;
     /// The base address of the WhatsApp click-to-chat link.
     std::string whatsappBaseUrl = "https://api.whatsapp.com/send";
 
@@ -34,10 +39,17 @@ public:
     void BtnAction_BuyVoucher(int indexChild);
     /// Opens a new first offer-wall panel (it releases itself when left).
     void BtnAction_OpenAdjoe();
+    void BtnAction_Referal();
+    /// Also hides the survey red dot.
+    void BtnAction_Survey();
     void BtnAction_OpenLinkURL(const std::string& url);
     void BtnAction_WhatsappContact();
     void BtnAction_SoundClick();
 
     /// The click-to-chat link at `base` for `phone` (URL-encoded as the query value).
     static std::string WhatsappLink(const std::string& base, const std::string& phone);
+
+private:
+    void OpenKeptCanvas(const std::optional<content::ResourceLocation>& location,
+                        engine::Handle<engine::GameObject> ShopManager::*slot);
 };

@@ -251,6 +251,18 @@ engine::Prefab ShopTabTemplate() {
 
         shop->contentPlatinumTicket = BuildPlatinumSection(page, r);
 
+        GameObject* features = ui::CreateUIObject("Features", page, Top(0, 680, 90));
+        features->AddComponent<ui::LayoutElement>()->preferredHeight = 90;
+        ui::Button* referral = menu::CreateLabelButton("BtnReferal", features->transform(),
+                                                       {.anchoredPosition = {-170, 0}, .sizeDelta = {320, 70}}, "Ajak Teman",
+                                                       menu::kGold, 26);
+        menu::Bind(referral->onClick, shop, &ShopManager::BtnAction_Referal);
+        ui::Button* survey = menu::CreateLabelButton("BtnSurvey", features->transform(),
+                                                     {.anchoredPosition = {170, 0}, .sizeDelta = {320, 70}}, "Survei Berhadiah",
+                                                     menu::kGold, 26);
+        menu::Bind(survey->onClick, shop, &ShopManager::BtnAction_Survey);
+        shop->redNotifSurvey = menu::CreateRedDot(survey->transform());
+
         GameObject* contact = ui::CreateUIObject("Contact", page, Top(0, 680, 90));
         contact->AddComponent<ui::LayoutElement>()->preferredHeight = 90;
         ui::Button* offers = menu::CreateLabelButton("BtnOfferwall", contact->transform(),

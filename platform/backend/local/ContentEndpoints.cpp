@@ -43,6 +43,7 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterGoogleEndpoints(backend);
     RegisterProfileEndpoints(backend);
     RegisterShopEndpoints(backend);
+    RegisterSurveyEndpoints(backend);
     RegisterCampaignEndpoints(backend);
     RegisterVoucherEndpoints(backend);
 }

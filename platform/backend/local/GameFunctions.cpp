@@ -12,6 +12,8 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterMissionFunctions(backend);
     RegisterShopFunctions(backend);
     RegisterPrizeFunctions(backend);
+    RegisterReferralFunctions(backend);
+    RegisterSurveyFunctions(backend);
 }
 
 } // namespace backend

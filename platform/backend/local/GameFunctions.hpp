@@ -25,5 +25,10 @@ void RegisterShopFunctions(LocalBackend& backend);
 /// "UnlockingTicketContainer": a cashback container's tickets, once;
 /// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player.
 void RegisterPrizeFunctions(LocalBackend& backend);
+/// "ReferralPlayer": a known player's code, not the caller's own, once per
+/// player: the welcome reward, the friend's count ("RE") raised and the
+/// milestone containers it reaches. "ClaimSurveyReward": a survey's reward, once.
+void RegisterReferralFunctions(LocalBackend& backend);
+void RegisterSurveyFunctions(LocalBackend& backend);
 
 } // namespace backend

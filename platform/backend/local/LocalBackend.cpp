@@ -219,6 +219,14 @@ std::optional<BackendError> LocalBackend::Impl::Save(const LocalPlayerState& pla
     return BackendError::Make(BackendError::ServiceUnavailable, "ServiceUnavailable", "The player could not be stored", 503);
 }
 
+std::optional<BackendError> LocalBackend::Impl::SaveAll(const LocalPlayerState& player, const std::vector<LocalPlayerState>& others) {
+    if (others.empty()) return Save(player);
+    std::string why;
+    if (store.SaveAll(player, others, &why)) return std::nullopt;
+    engine::Log::Error(fmt::format("Local backend: storing player {} with {} others failed: {}", player.playFabId, others.size(), why));
+    return BackendError::Make(BackendError::ServiceUnavailable, "ServiceUnavailable", "The players could not be stored", 503);
+}
+
 // ---- set-up, scripting ----
 
 LocalBackend::LocalBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -336,6 +344,11 @@ std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->B
 std::vector<std::string> LocalBackend::IAPHistoryReports() const {
     std::lock_guard lock(impl_->stateMutex);
     return impl_->iapHistoryReports;
+}
+
+std::vector<std::string> LocalBackend::SurveyAnswers() const {
+    std::lock_guard lock(impl_->stateMutex);
+    return impl_->surveyAnswers;
 }
 
 std::vector<std::string> LocalBackend::AssetErrorLogs() const {
@@ -608,7 +621,7 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
     context.receiptOwner = [&impl](const std::string& id) { return impl.store.ReceiptOwner(id); };
     LocalCloudOutcome outcome = handler(context, parameter);
     if (auto* error = std::get_if<BackendError>(&outcome)) return *error;
-    if (auto error = impl.Save(player)) return *error;
+    if (auto error = impl.SaveAll(player, context.otherPlayers)) return *error;
     for (auto& write : context.realtimeWrites) impl.WriteRealtime(std::move(write));
     return std::get<std::optional<Json>>(std::move(outcome));
 }

@@ -114,6 +114,8 @@ public:
     std::vector<std::string> AssetErrorLogs() const;
     /// The bodies posted to URL_IAPHistory, oldest first.
     std::vector<std::string> IAPHistoryReports() const;
+    /// The survey answers accepted at URL_SendingSurvey, oldest first.
+    std::vector<std::string> SurveyAnswers() const;
 
 protected:
     void DoLoginWithCustomID(const LoginWithCustomIDRequest& request, Reply<LoginResult> reply) override;

@@ -38,6 +38,9 @@ struct LocalCloudContext {
     std::function<std::optional<LocalPlayerState>(const std::string& playFabId)> findPlayer{};
     /// The account that redeemed a store receipt (by order id); none when it is unused.
     std::function<std::optional<std::string>(const std::string& orderId)> receiptOwner{};
+    /// Other players the handler changed (copies from findPlayer): stored with
+    /// the caller, in the same transaction, when it succeeds.
+    std::vector<LocalPlayerState> otherPlayers{};
 
     void WriteRealtime(std::string path, std::string rawJson) {
         realtimeWrites.push_back({std::move(path), std::move(rawJson), 0.0});

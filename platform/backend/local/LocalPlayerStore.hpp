@@ -42,9 +42,14 @@ public:
     /// Stores the player whole, with the instance counter and, when given, the
     /// receipt redeemed by this change. False (and `error`) when nothing was written.
     bool Save(const LocalPlayerState& player, std::string* error, const std::string& usedReceiptId = {});
+    /// Stores `player` and `others` together, each whole, or none of them.
+    bool SaveAll(const LocalPlayerState& player, const std::vector<LocalPlayerState>& others, std::string* error);
 
 private:
     bool Exec(const char* sql, std::string* error) const;
+    /// The rows of one player, inside an open transaction; false when a statement failed.
+    bool WriteRows(const LocalPlayerState& player);
+    bool Commit(bool ok, std::string* error);
     /// The largest item instance id in any inventory (0 when none).
     unsigned long long HighestInstanceId() const;
 
