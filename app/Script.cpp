@@ -6,10 +6,11 @@
 
 namespace {
 
-// The demo road: the splash, sign-in as Budi (account id AB12CD), a demo
-// jewel-catch event's duel (its card found by name, as the home row is
-// shuffled) paid with a golden ticket, the match played by the bot, its
-// outcome, and back to the menu.
+// The demo road: the splash, sign-in as Budi (account id AB12CD), the menu's
+// start-up pop-ups closed when they show (the daily reward until the day is
+// claimed, over the announcement board), a demo jewel-catch event's duel (its
+// card found by name, as the home row is shuffled) paid with a golden ticket,
+// the match played by the bot, its outcome, and back to the menu.
 constexpr std::string_view kDemo = R"(# zelto's demo: one jewel-catch duel, from the splash back to the menu.
 prompts yes
 scene scene_Login 120
@@ -21,6 +22,7 @@ close-if CanvasAdsAgreement/Panel/BtnAgree 10
 click CanvasLogin/BtnEnterGame 30
 scene scene_Menu
 close-if AdPlaceholder/BtnCloseAd 4
+close-if CanvasMenuRoot/CanvasRootParent/CanvasDailyReward/Panel/BtnClose 4
 close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
 close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
 close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnTutup 2

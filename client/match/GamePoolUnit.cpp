@@ -5,6 +5,15 @@
 
 GamePoolUnit::GamePoolUnit() { DefineInvokable("DeactiveThis", [this] { DeactiveThis(); }); }
 
+GamePoolUnit* GamePoolUnit::Create(const char* name, engine::Transform* parent, float seconds) {
+    engine::GameObject* effect = engine::GameObject::Create(name, parent, false);
+    auto* unit = effect->AddComponent<GamePoolUnit>();
+    unit->duration = seconds;
+    unit->thisGameobject = effect;
+    unit->thisTransform = effect->transform();
+    return unit;
+}
+
 void GamePoolUnit::InitialPool(int id) {
     IndexPool = id;
     DataCenter::gamePoolObject[id].push(this);

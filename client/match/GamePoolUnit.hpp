@@ -15,6 +15,9 @@ public:
     int IndexPool = 0;
 
     GamePoolUnit();
+    /// A switched-off effect object `name` under `parent` carrying a unit shown for `seconds`;
+    /// the caller adds its visual and joins it to a pool.
+    static GamePoolUnit* Create(const char* name, engine::Transform* parent, float seconds);
     /// Joins the queue of `id` (created when missing).
     void InitialPool(int id);
     /// Shows the unit at (x, y, 0) for `duration`.

@@ -8,7 +8,8 @@
 // ad set-up, the insufficient-ticket pop-up's way to the slot machine, the
 // screen's sleep time-out handed back, then the pop-ups of the start, each
 // awaited only until it has been created (the announcement board when due,
-// the on-boarding tour while it is not complete, the newbie-quest widget
+// the on-boarding tour while it is not complete, the daily reward unless
+// this period's is claimed or the player is new, the newbie-quest widget
 // without waiting), portrait with the menu music, the push
 // registration when the configuration asks for a newer one, the curtain
 // lifted after 1 s and, unless the player was created at this sign-in, the

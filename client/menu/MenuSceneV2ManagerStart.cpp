@@ -130,8 +130,14 @@ engine::Routine MenuSceneV2Manager::EnumStartUpChain() {
         co_await engine::WaitUntil(created);
     }
 
-    // FIXME: the daily reward of an unclaimed period (not for a new player) belongs here, awaited
-    // until created; the menu flows written before it open the menu without that panel.
+    // This period's reward not yet claimed; a player created at this sign-in is spared it.
+    if (!DataCenter::playerInfo.playerDailyReward.IsClaimed() && !TemporaryData::IsNewUser) {
+        connector = MenuUIConnector::Instance.Get();
+        CreationWait reward;
+        reward.Start(AddressLocationMenu::locDailyReward, connector ? connector->canvasRootParent.Get() : nullptr);
+        auto created = [reward] { return reward.Done(); };
+        co_await engine::WaitUntil(created);
+    }
 
     if (DataCenter::playerInfo.newbieQuest.IsAvailableQuest()) {
         // The newbie-quest widget on the home tab, filled once created; the chain goes on meanwhile.

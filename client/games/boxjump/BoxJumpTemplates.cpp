@@ -263,13 +263,9 @@ engine::Prefab CharacterTemplate() {
 engine::Prefab EffectTemplate(int objID) {
     return engine::Prefab(KEY_EFFECT + std::to_string(objID), [objID](Transform* parent) {
         const EffectLook look = LookOf(objID);
-        GameObject* effect = GameObject::Create(look.name, parent, false);
+        GameObject* effect = GamePoolUnit::Create(look.name, parent, look.duration)->gameObject();
         render::AddSpriteRenderer(effect, {.sprite = std::string("bj_") + look.name, .color = look.color,
                                            .size = {look.size, look.size}, .sortingOrder = kOrderEffect});
-        auto* unit = effect->AddComponent<GamePoolUnit>();
-        unit->duration = look.duration;
-        unit->thisGameobject = effect;
-        unit->thisTransform = effect->transform();
         return effect;
     });
 }

@@ -69,16 +69,6 @@ Behaviour* BuildChicken(const char* name, const char* tag, Transform* parent, Co
     return script;
 }
 
-/// A pooled effect: switched off, shown for `seconds` by the effect pool.
-GameObject* BuildEffect(const char* name, Transform* parent, float seconds) {
-    GameObject* effect = GameObject::Create(name, parent, false);
-    auto* unit = effect->AddComponent<GamePoolUnit>();
-    unit->duration = seconds;
-    unit->thisGameobject = effect;
-    unit->thisTransform = effect->transform();
-    return effect;
-}
-
 } // namespace
 
 MatchIdentity EnemySpriteSet(int type) { return SpriteSet(10 + type, "chicken_enemy" + std::to_string(type)); }
@@ -151,7 +141,7 @@ engine::Prefab BossTemplate() {
 
 engine::Prefab DestroyerTemplate() {
     return engine::Prefab(KEY_DESTROYER, [](Transform* parent) {
-        GameObject* destroyer = BuildEffect("Destroyer", parent, kDestroyerSeconds);
+        GameObject* destroyer = GamePoolUnit::Create("Destroyer", parent, kDestroyerSeconds)->gameObject();
         // One kill per tap: the chicken it kills switches it off. Out of the
         // pointer's way, so a second tap still reaches a boss under it.
         destroyer->tag = CONSTANT_VARIABLE::TAG_BOX;
@@ -166,7 +156,7 @@ engine::Prefab DestroyerTemplate() {
 
 engine::Prefab BossHitTemplate() {
     return engine::Prefab(KEY_BOSS_HIT, [](Transform* parent) {
-        GameObject* hit = BuildEffect("BossHit", parent, kBossHitSeconds);
+        GameObject* hit = GamePoolUnit::Create("BossHit", parent, kBossHitSeconds)->gameObject();
         hit->layer = IgnoreRaycast();
         render::AddParticleSystem(hit, {.duration = kBossHitSeconds, .loop = false, .startLifetime = {kBossHitSeconds},
                                         .startSize = {0.8f}, .startColor = Color::FromBytes(255, 230, 120), .rateOverTime = 0.0f,

@@ -88,12 +88,8 @@ GameObject* BuildMinion(Transform* parent, int indexPrefab, Color tint, float ra
 
 /// A pooled effect shown for `seconds` of game time.
 GameObject* BuildEffect(const char* name, Transform* parent, const std::string& sprite, Color color, float size, float seconds) {
-    GameObject* effect = GameObject::Create(name, parent, false);
+    GameObject* effect = GamePoolUnit::Create(name, parent, seconds)->gameObject();
     render::AddSpriteRenderer(effect, {.sprite = sprite, .color = color, .size = {size, size}, .sortingOrder = kOrderEffect});
-    auto* unit = effect->AddComponent<GamePoolUnit>();
-    unit->duration = seconds;
-    unit->thisGameobject = effect;
-    unit->thisTransform = effect->transform();
     return effect;
 }
 

@@ -38,6 +38,9 @@ protected:
         for (int i = 0; i < rows->childCount(); ++i) sizes.push_back(rows->GetChild(i)->childCount());
         return sizes;
     }
+    // Budi's record as the server holds it: this period not claimed yet (the
+    // harness counted it claimed for the menu's start).
+    static void UnclaimedAsOnTheServer() { DataCenter::playerInfo.playerDailyReward = PlayerDailyReward{}; }
     static void DropPassport() {
         std::erase_if(DataCenter::playerInfo.playerInventory,
                       [](const backend::ItemInstance& item) { return item.itemId == "newbiePasport"; });
@@ -89,6 +92,7 @@ TEST_F(DailyRewardTest, DaysUpToTheLastClaimAreMarkedAndTheNextIsSelected) {
 
 TEST_F(DailyRewardTest, TheDayIsClaimedThenItsBonusAfterAWatchedAd) {
     ASSERT_TRUE(EnterMenuAsBudi());
+    UnclaimedAsOnTheServer();
     ASSERT_TRUE(OpenPanel());
     EXPECT_TRUE(Shown(Panel("Panel/NewbieBanner"))) << "Budi holds the newbie pass";
     ASSERT_EQ(Manager()->cells().size(), 3u);
@@ -123,6 +127,7 @@ TEST_F(DailyRewardTest, TheDayIsClaimedThenItsBonusAfterAWatchedAd) {
 
 TEST_F(DailyRewardTest, AFailedBonusClaimIsClaimedAgainWithoutAnotherAd) {
     ASSERT_TRUE(EnterMenuAsBudi());
+    UnclaimedAsOnTheServer();
     ASSERT_TRUE(OpenPanel());
     ASSERT_TRUE(Click(Panel("Panel/BtnClaim")));
     ASSERT_TRUE(RunUntil([] { return Shown(Panel("PopupDailyReward")); }, 300));

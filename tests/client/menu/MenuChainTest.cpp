@@ -1,10 +1,14 @@
 // The menu's start on the local backend, signed in: the pop-ups of the start
-// for an existing, a new, a developer and a flagged player, the announcement
+// for an existing, a new, a developer and a flagged player, their order, the
+// daily reward of an unclaimed period, the push registration, the announcement
 // rule, and the feature buttons and exits of the controller.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "client/global/GlobalScriptScene.hpp"
 #include "client/login/LoginSceneManager.hpp"
 #include "client/menu/MenuSceneV2Manager.hpp"
 #include "client/menu/MenuUIConnector.hpp"
@@ -15,6 +19,7 @@
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/storage/SettingsStore.hpp"
 #include "platform/ui/UIObject.hpp"
 #include "tests/support/LogCapture.hpp"
@@ -28,10 +33,12 @@ constexpr const char* kButtons = "CanvasMainMenuEvent/MainScroll/Content/Feature
 
 class MenuChainTest : public testing_support::ClientTest {
 protected:
-    // A stand-in canvas under `key`, named by the key, counting its creations.
+    // A stand-in canvas under `key`, named by the key, counting its creations
+    // and noting the frame of each.
     void StandIn(const std::string& key) {
         content::TemplateCatalog::Main().RegisterTemplate(key, engine::Prefab(key, [this, key](engine::Transform* parent) {
             ++created_[key];
+            createdAt_.emplace_back(key, engine::Time::frameCount());
             engine::GameObject* root = ui::CreateUIObject(key, parent, ui::RectSpec::Stretch());
             root->SetActive(false);
             return root;
@@ -50,8 +57,23 @@ protected:
         return go && go->activeInHierarchy();
     }
     static MenuSceneV2Manager* Controller() { return engine::GameObject::FindObjectOfType<MenuSceneV2Manager>(); }
+    // Out through the loading screen and into the menu again, its curtain up.
+    bool VisitAgain() {
+        GlobalScriptScene::Instance->OpenLoadingScreen(CV::MENU_SCENE, true);
+        return RunUntil([] { return engine::SceneManager::GetActiveScene().name == CV::LOADING_SCENE; }, 120) &&
+               RunUntil([] {
+                   return engine::SceneManager::GetActiveScene().name == CV::MENU_SCENE &&
+                          !GlobalScriptScene::Instance->IsActiveLoadingObject();
+               }, 60 * 10);
+    }
+    int PushRegistrations() const {
+        int count = 0;
+        for (const std::string& name : localBackend()->RequestNames()) count += name == "AndroidDevicePushNotificationRegistration";
+        return count;
+    }
 
     std::map<std::string, int> created_;
+    std::vector<std::pair<std::string, int>> createdAt_;
 };
 
 TEST_F(MenuChainTest, AnExistingPlayerGetsTheAnnouncementButNoTour) {
@@ -64,6 +86,63 @@ TEST_F(MenuChainTest, AnExistingPlayerGetsTheAnnouncementButNoTour) {
     EXPECT_FALSE(Shown(std::string(kButtons) + "/TapJoyPanel"));
     EXPECT_FALSE(Shown("CanvasMainMenuEvent/DefaultBanner"));
 }
+
+TEST_F(MenuChainTest, TheStartsPopUpsAreCreatedInOrderEachAwaitedUntilCreated) {
+    claimedDailyReward_ = false;
+    // In place of the real templates once the client has registered them.
+    ASSERT_TRUE(Enter("AB12CD", [this] {
+        for (const char* key : {"prfMenGlob_announcement", "prfMenDailyReward_dailyReward", "prfMenQuest_progressQuest"})
+            StandIn(key);
+    }));
+    ASSERT_TRUE(DataCenter::playerInfo.newbieQuest.IsAvailableQuest());
+    ASSERT_EQ(createdAt_.size(), 3u);
+    EXPECT_EQ(createdAt_[0].first, "prfMenGlob_announcement");
+    EXPECT_EQ(createdAt_[1].first, "prfMenDailyReward_dailyReward");
+    EXPECT_EQ(createdAt_[2].first, "prfMenQuest_progressQuest");
+    // Each creation starts once the one before it has been made.
+    EXPECT_LT(createdAt_[0].second, createdAt_[1].second);
+    EXPECT_LT(createdAt_[1].second, createdAt_[2].second);
+}
+
+TEST_F(MenuChainTest, TheDailyRewardOpensOverTheBoardAndClosesByItsButton) {
+    claimedDailyReward_ = false;
+    ASSERT_TRUE(Enter("AB12CD"));
+    const std::string panel = std::string(kRoot) + "/CanvasDailyReward";
+    ASSERT_TRUE(Shown(panel));
+    EXPECT_TRUE(Shown(std::string(kRoot) + "/CanvasAnnouncement")) << "both open at once";
+    ASSERT_TRUE(RunUntil([this, &panel] { return Click(panel + "/Panel/BtnClose"); }, 300)) << "once its calendar is in";
+    EXPECT_TRUE(RunUntil([&panel] { return !Find(panel); }, 60));
+    EXPECT_TRUE(Shown(std::string(kRoot) + "/CanvasAnnouncement"));
+}
+
+struct DailyRewardCase {
+    const char* name;
+    const char* account;
+    bool claimed;  // this period's reward claimed before the menu starts
+    bool opened;
+};
+
+class DailyRewardAtStart : public MenuChainTest, public testing::WithParamInterface<DailyRewardCase> {};
+
+TEST_P(DailyRewardAtStart, OpensForAnExistingPlayerWhoseRewardIsUnclaimed) {
+    claimedDailyReward_ = false;
+    bool unclaimedAtSignIn = false;
+    ASSERT_TRUE(Enter(GetParam().account, [this, &unclaimedAtSignIn] {
+        StandIn("prfMenDailyReward_dailyReward");
+        PlayerDailyReward& daily = DataCenter::playerInfo.playerDailyReward;
+        unclaimedAtSignIn = !daily.IsClaimed();
+        if (GetParam().claimed) daily.currentVersion = DataCenter::dailyReward.currentVersion;
+    }));
+    EXPECT_TRUE(unclaimedAtSignIn) << "the account's record as signed in";
+    RunFor(0.5);
+    EXPECT_EQ(created_["prfMenDailyReward_dailyReward"], GetParam().opened ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DailyRewardAtStart,
+                         testing::Values(DailyRewardCase{"Unclaimed", "AB12CD", false, true},
+                                         DailyRewardCase{"Claimed", "AB12CD", true, false},
+                                         DailyRewardCase{"NewPlayer", "NW78IJ", false, false}),
+                         [](const testing::TestParamInfo<DailyRewardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuChainTest, ADeveloperSeesTheSecondOfferWallAndTheSwitchesShowTheirPanels) {
     ASSERT_TRUE(Enter("DV12MN", [] {
@@ -132,6 +211,36 @@ TEST_F(MenuChainTest, TheIslandExitRunsTheReleaseBroadcastFirstAndOnlyOnce) {
     Controller()->BtnAction_Island();
     EXPECT_EQ(order, std::string(CV::MENU_SCENE) + ";");
     EXPECT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == CV::ISLAND_SCENE; }, 600));
+}
+
+TEST_F(MenuChainTest, APushRegistrationWaitsForATokenAndAFailedOneIsTriedAgainOnTheNextVisit) {
+    auto& settings = storage::SettingsStore::Device();
+    ASSERT_TRUE(Enter("AB12CD", [&settings] {
+        settings.DeleteKey(CV::pref_pushNotifToken);
+        settings.DeleteKey(CV::pref_pushNotifVersion);
+    }));
+    RunFor(0.5);
+    EXPECT_EQ(PushRegistrations(), 0) << "no token yet";
+    EXPECT_FALSE(settings.HasKey(CV::pref_pushNotifVersion));
+
+    settings.SetString(CV::pref_pushNotifToken, "device-token-1");
+    localBackend()->ScriptFailure("AndroidDevicePushNotificationRegistration", backend::BackendError::Transport("no route"));
+    {
+        testing_support::LogCapture log;
+        ASSERT_TRUE(VisitAgain());
+        ASSERT_TRUE(RunUntil([&log] { return log.Contains("Push notification registration failed: "); }, 60));
+        EXPECT_FALSE(log.Contains("device-token-1")) << "the token is never logged";
+    }
+    EXPECT_EQ(PushRegistrations(), 1);
+    EXPECT_FALSE(settings.HasKey(CV::pref_pushNotifVersion)) << "not advanced: the next visit tries again";
+
+    ASSERT_TRUE(VisitAgain());
+    ASSERT_TRUE(RunUntil([&settings] { return settings.HasKey(CV::pref_pushNotifVersion); }, 60));
+    EXPECT_EQ(settings.GetInt(CV::pref_pushNotifVersion), DataCenter::sdkConfig.pushNotifVersion);
+    EXPECT_EQ(PushRegistrations(), 2);
+    ASSERT_TRUE(VisitAgain());
+    RunFor(0.5);
+    EXPECT_EQ(PushRegistrations(), 2) << "done for this configuration";
 }
 
 struct AnnouncementCase {

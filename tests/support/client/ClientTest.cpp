@@ -1,5 +1,6 @@
 #include "tests/support/client/ClientTest.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/menu/event/GeneralGameListDisplayer.hpp"
+#include "client/models/DataCenter.hpp"
 #include "platform/content/AssetBundleLoader.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/engine/Input.hpp"
@@ -28,6 +30,11 @@ ClientTest::ClientTest() {
     auto& settings = storage::SettingsStore::Device();
     settings.SetInt("P_notifStarter", 1);
     settings.SetString("P_timeStarter", "12/31/9999 23:59:59");
+    engine().AddSceneLoadedListener([this](const std::string& scene) {
+        if (scene != "scene_Menu" || !claimedDailyReward_) return;
+        PlayerDailyReward& daily = DataCenter::playerInfo.playerDailyReward;
+        daily.currentVersion = std::max(daily.currentVersion, DataCenter::dailyReward.currentVersion);
+    });
 }
 
 ClientTest::~ClientTest() {

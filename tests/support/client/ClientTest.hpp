@@ -66,6 +66,12 @@ protected:
     /// Frames until `seconds` of run time passed.
     void RunFor(double seconds, double frame = 1.0 / 60.0);
 
+    /// While set, the signed-in player's daily reward of this period counts as
+    /// claimed (in the local copy) each time the menu scene loads, so that the
+    /// menu's start does not cover the menu with it. A test of that pop-up
+    /// clears it to keep the player's record as signed in.
+    bool claimedDailyReward_ = true;
+
 private:
     bool WarmContent(std::string* error);
 
