@@ -42,6 +42,7 @@
 #include "client/games/chicken/ChickenGame.hpp"
 #include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
+#include "client/games/shooter/ShooterGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -245,6 +246,7 @@ void StartGame() {
     RegisterFlyingBirdGame();
     RegisterBoxJumpGame();
     RegisterMinionGame();
+    RegisterShooterGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -347,6 +349,7 @@ void ResetForTests() {
     ResetFlyingBirdGameForTests();
     ResetBoxJumpGameForTests();
     ResetMinionGameForTests();
+    ResetShooterGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

@@ -273,7 +273,7 @@ void GameManagerPVP::UpdateMatchState(float afterJackpotHold) {
             break;
         }
         PlayStep(false);
-        if (score && score->OnJackpotMode) {
+        if (_usesJackpotState && score && score->OnJackpotMode) {
             OnJackpotEnter();
             gameState = GAME_STATE::JACKPOT;
         }

@@ -97,6 +97,9 @@ protected:
     virtual void PlayStep(bool jackpot) {}
     virtual void OnJackpotEnter() {}
     virtual void OnJackpotExit() {}
+    /// False for a game that stays in ON_GAME while the score keeper's jackpot
+    /// runs (its multiplier still applies).
+    bool _usesJackpotState = true;
 
     engine::Handle<GameTaskTriggerEventTimer> _taskTrigger;
     engine::Handle<engine::GameObject> _objPause;

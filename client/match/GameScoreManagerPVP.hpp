@@ -82,13 +82,15 @@ public:
     void NormalizeScore();
 
     int jackpotLevel() const { return _jackpotCombo; }
+    /// Whether `combo` raises the jackpot level: every jackpotTreshold-th
+    /// (all at -1, only 0 at 0, so never a modulo by zero).
+    bool IsComboStep(int combo) const;
     engine::GameObject* jackpotEffect() const;
     GameComboEffect* comboEffect() const;
 
 private:
     void LoadEffects();
     float Multiplier(int level) const;
-    bool IsComboStep(int combo) const;
     void PlayLevelEffects(int level);
     ScorePopupDisplayer* TakePopup();
     void SetScore(long long value);

@@ -64,6 +64,8 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                        .bannerGameDetail = {"bannerGame_BoxJump"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
+    assets.RegisterDataAsset("ev_shooter", GeneralEventContent{.iconGameList = {"iconGame_MonsterShoot"},
+                                                               .bannerGameDetail = {"bannerGame_MonsterShoot"}});
     for (int code = 0; code <= 6; ++code) {
         assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
                                  AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});

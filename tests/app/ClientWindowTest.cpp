@@ -33,6 +33,7 @@
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/InputField.hpp"

@@ -247,7 +247,7 @@ TEST_F(PracticeMissionResultTest, AFinishedTaskIsRecordedClaimedAndGrantedWhenIt
     const std::string list = At("ContentTaskParent/TaskList/Content/");
     EXPECT_EQ(TextOf(list + "UnitGameTaskCategory/TxtTitle"), "Misi Kategori");
     // Of every game's tasks: two of the jewel catch, three of the minion game.
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/5");
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "1/8");
     EXPECT_EQ(Mission()->currentTaskId(), "t2");
     EXPECT_EQ(Mission()->currentGoal().itemID, "score");
     ASSERT_TRUE(Click(At("GameTaskAds/BtnPlay")));
@@ -307,7 +307,7 @@ TEST_F(PracticeMissionResultTest, OnceTheCategoryIsClearedThePlayButtonIsNotUsab
     EXPECT_TRUE(Mission()) << "nothing to play: the screen stays";
     EXPECT_FALSE(Shown(At("ContentTaskParent/TaskList/Content/UnitGameTaskCategory/Clear")))
         << "cleared, but its category reward is not claimed yet";
-    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/5");
+    EXPECT_EQ(TextOf(At("ContentTaskParent/TaskList/UnitGameTaskSpecial/TxtProgress")), "2/8");
 }
 
 TEST_F(PracticeMissionResultTest, TheForcedCampaignGateHoldsThePlayButtonUntilAnAdIsReady) {
