@@ -43,6 +43,7 @@
 #include "client/games/flyingbird/FlyingBirdGame.hpp"
 #include "client/games/minion/MinionGame.hpp"
 #include "client/games/shooter/ShooterGame.hpp"
+#include "client/games/slingshot/SlingshotGame.hpp"
 #include "client/match/MatchArea.hpp"
 #include "client/menu/MenuContent.hpp"
 #include "client/models/RunState.hpp"
@@ -247,6 +248,7 @@ void StartGame() {
     RegisterBoxJumpGame();
     RegisterMinionGame();
     RegisterShooterGame();
+    RegisterSlingshotGame();
     InstallHttpImageFetcher();
     StartClient();
 }
@@ -350,6 +352,7 @@ void ResetForTests() {
     ResetBoxJumpGameForTests();
     ResetMinionGameForTests();
     ResetShooterGameForTests();
+    ResetSlingshotGameForTests();
     LoadingSceneManager::isFromAddressable = false;
     LoginSceneManager::IsNullPlayerData = false;
     LoginSceneManager::IsCleanPlayerData = false;

@@ -282,6 +282,13 @@ void GameManagerPVP::UpdateMatchState(float afterJackpotHold) {
         UpdateTimer();
         if (IsGameOver) {
             gameState = GAME_STATE::GAME_OVER;
+        } else if (afterJackpotHold < 0.0f) {
+            PlayStep(true);
+            if (score && !score->OnJackpotMode) {
+                score->DisableJackpotUI();
+                OnJackpotExit();
+                gameState = GAME_STATE::ON_GAME;
+            }
         } else if (score && score->OnJackpotMode) {
             PlayStep(true);
         } else {

@@ -88,10 +88,15 @@ public:
     bool isAborted() const { return aborted_; }
 
 protected:
+    /// For UpdateMatchState: the game goes straight back to play after a jackpot.
+    static constexpr float kNoHoldAfterJackpot = -1.0f;
     /// One frame of the per-frame contract above, for games whose play fits
     /// it: PlayStep(false) in ON_GAME, OnJackpotEnter and JACKPOT once the
     /// jackpot is on, PlayStep(true) while it lasts; after it, DisableJackpotUI,
     /// IDDLE, OnJackpotExit and ON_GAME again `afterJackpotHold` game seconds later.
+    /// With kNoHoldAfterJackpot, PlayStep(true) runs in every JACKPOT frame and
+    /// the frame that finds the jackpot off calls DisableJackpotUI and
+    /// OnJackpotExit and is back in ON_GAME.
     void UpdateMatchState(float afterJackpotHold);
     /// The game's play in a frame of ON_GAME or (`jackpot`) JACKPOT.
     virtual void PlayStep(bool jackpot) {}

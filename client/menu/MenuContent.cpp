@@ -62,6 +62,8 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                                .bannerGameDetail = {"bannerGame_ChickenTap"}});
     assets.RegisterDataAsset("ev_box", GeneralEventContent{.iconGameList = {"iconGame_BoxJump"},
                                                        .bannerGameDetail = {"bannerGame_BoxJump"}});
+    assets.RegisterDataAsset("ev_slingshot", GeneralEventContent{.iconGameList = {"iconGame_Slingshot"},
+                                                             .bannerGameDetail = {"bannerGame_Slingshot"}});
     assets.RegisterDataAsset("ev3", GeneralEventContent{.iconGameList = {"iconGame_MinionCrush"},
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
     assets.RegisterDataAsset("ev_shooter", GeneralEventContent{.iconGameList = {"iconGame_MonsterShoot"},

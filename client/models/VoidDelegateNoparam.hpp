@@ -1,7 +1,8 @@
 #pragma once
 // A broadcast without arguments: screens join with Add and leave with the
 // handle it returned; Invoke runs a snapshot of the handlers in joining order,
-// so a handler may join or leave others while it runs.
+// so a handler may join or leave others while it runs. A copy of the
+// broadcast starts without a run in progress.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -12,8 +13,18 @@ public:
     using Handler = std::function<void()>;
     using Handle = uint64_t;  // 0 is never handed out
 
+    VoidDelegateNoparam() = default;
+    VoidDelegateNoparam(const VoidDelegateNoparam& o) : handlers_(o.handlers_), lastHandle_(o.lastHandle_) {}
+    VoidDelegateNoparam& operator=(const VoidDelegateNoparam& o) {
+        handlers_ = o.handlers_;
+        lastHandle_ = o.lastHandle_;
+        return *this;
+    }
+
     Handle Add(Handler handler) {
         handlers_.push_back({++lastHandle_, std::move(handler)});
+        // Room for the snapshot now, so that a run never grows it.
+        if (!invoking_) snapshot_.reserve(handlers_.size());
         return lastHandle_;
     }
     /// False when the handle is not (or no longer) joined.
@@ -32,12 +43,28 @@ public:
     size_t Count() const { return handlers_.size(); }
 
     void Invoke() const {
-        auto snapshot = handlers_;
-        for (const auto& [handle, handler] : snapshot)
-            if (handler) handler();
+        // The snapshot's buffer is kept, so a broadcast run every frame does
+        // not touch the heap; a run inside a run takes a copy of its own.
+        if (invoking_) {
+            auto snapshot = handlers_;
+            Run(snapshot);
+            return;
+        }
+        invoking_ = true;
+        snapshot_.assign(handlers_.begin(), handlers_.end());
+        Run(snapshot_);
+        snapshot_.clear();
+        invoking_ = false;
     }
 
 private:
-    std::vector<std::pair<Handle, Handler>> handlers_;
+    using Entries = std::vector<std::pair<Handle, Handler>>;
+    static void Run(const Entries& entries) {
+        for (const auto& [handle, handler] : entries)
+            if (handler) handler();
+    }
+    Entries handlers_;
+    mutable Entries snapshot_;
+    mutable bool invoking_ = false;
     Handle lastHandle_ = 0;
 };

@@ -7,8 +7,6 @@
 #include "client/global/GlobalScriptScene.hpp"
 #include "client/match/AbilityManager.hpp"
 #include "client/match/GameDifficultManager.hpp"
-#include "client/match/GameScoreManagerPVP.hpp"
-#include "client/match/PauseManager.hpp"
 #include "client/models/DataCenter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/render/Animator.hpp"
@@ -35,38 +33,14 @@ void BoxJumpManager::PlayStep(bool) {
     if (settings->difficultManager) settings->difficultManager->UpdateTimer();
 }
 
-void BoxJumpManager::Update() {
-    if (PauseManager::isPaused) return;
-    GameScoreManagerPVP* score = GameScoreManagerPVP::Instance.Get();
-    switch (gameState) {
-    case GAME_STATE::ON_GAME:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-            break;
-        }
-        PlayStep(false);
-        if (score && score->OnJackpotMode) {
-            if (objGlowAvatar) objGlowAvatar->SetActive(true);
-            gameState = GAME_STATE::JACKPOT;
-        }
-        break;
-    case GAME_STATE::JACKPOT:
-        UpdateTimer();
-        if (IsGameOver) {
-            gameState = GAME_STATE::GAME_OVER;
-            break;
-        }
-        PlayStep(true);
-        if (score && !score->OnJackpotMode) {
-            if (objGlowAvatar) objGlowAvatar->SetActive(false);
-            score->DisableJackpotUI();
-            gameState = GAME_STATE::ON_GAME;
-        }
-        break;
-    case GAME_STATE::GAME_OVER: StartCoroutine(EndGameEvent()); break;
-    default: break;
-    }
+void BoxJumpManager::Update() { UpdateMatchState(kNoHoldAfterJackpot); }
+
+void BoxJumpManager::OnJackpotEnter() {
+    if (objGlowAvatar) objGlowAvatar->SetActive(true);
+}
+
+void BoxJumpManager::OnJackpotExit() {
+    if (objGlowAvatar) objGlowAvatar->SetActive(false);
 }
 
 void BoxJumpManager::BrandOnGameEvent(engine::GameObject* brandContent) {

@@ -1,8 +1,8 @@
 #pragma once
-// The box-jump match: its own state machine, as it differs from
-// GameManagerPVP::UpdateMatchState: the play runs in the jackpot's last frame
-// too, and the jackpot's end returns straight to ON_GAME, with no hold in
-// IDDLE (the input reader and the clock keep running). Each frame the input
+// The box-jump match, on GameManagerPVP::UpdateMatchState without a hold
+// after the jackpot: the play runs in the jackpot's last frame too, and the
+// jackpot's end returns straight to ON_GAME (the input reader and the clock
+// keep running). Each frame the input
 // reader, the branches and the difficulty step; the glow in jackpot mode;
 // the shield power-up, which has no time limit and breaks on the next hit of
 // any kind; the sponsor's character animations.
@@ -36,4 +36,7 @@ public:
 protected:
     /// The input reader, the branches and the difficulty step.
     void PlayStep(bool jackpot) override;
+    /// The character's glow while the jackpot lasts.
+    void OnJackpotEnter() override;
+    void OnJackpotExit() override;
 };
