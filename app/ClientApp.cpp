@@ -74,6 +74,7 @@
 #include "client/ads/AppLovinRewardedVideoUnit.hpp"
 #include "client/login/AdsAggrement.hpp"
 #include "platform/services/AdMediation.hpp"
+#include "platform/services/OfferWall.hpp"
 #include "platform/services/ThumbnailAdLibrary.hpp"
 #include "platform/services/WebViewObject.hpp"
 
@@ -258,6 +259,9 @@ void StartGame() {
 
 void InstallLocalBackend(backend::LocalBackend& local) {
     local.Install();
+    // Offer-wall rewards reach the player's wallet from the partner's side, as golden tickets.
+    services::OfferWall::DefaultInstance().SetCrediting(
+        [&local](const std::string& playFabId, int amount) { local.CreditCurrency(playFabId, "TG", amount); });
     if (const std::string base = local.WebBaseUrl(); !base.empty()) GoogleAuth::UseLocalEndpoints(base);
 }
 
@@ -331,6 +335,7 @@ void ResetForTests() {
     services::Analytics::DefaultInstance().ResetForTests();
     services::AuthService::DefaultInstance().ResetForTests();
     services::PushMessaging::DefaultInstance().ResetForTests();
+    services::OfferWall::DefaultInstance().ResetForTests();
     services::RealtimeDatabase::ResetAllForTests();
     net::DeepLinkSource::Main().ResetForTests();
     services::Clipboard::ResetForTests();

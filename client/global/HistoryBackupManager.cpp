@@ -5,7 +5,16 @@
 #include <filesystem>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "client/global/GlobalScriptScene.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
+#include "client/models/DataCenter.hpp"
+#include "client/models/TitleDataJson.hpp"
+#include "client/service/LegacyCloudScript.hpp"
+#include "platform/backend/BackendClient.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/storage/SettingsStore.hpp"
 #include "platform/engine/DateTime.hpp"
 #include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -13,6 +22,8 @@
 #include "platform/services/NrbfReader.hpp"
 #include "platform/services/NrbfWriter.hpp"
 #include "platform/storage/DataFiles.hpp"
+
+#include <nlohmann/json.hpp>
 
 using services::NrbfPrimitiveType;
 using services::NrbfValue;
@@ -222,4 +233,148 @@ HistoryBackupManager::AddResult HistoryBackupManager::AddHistoryIAP(PurchaseHist
     unit.writeTime = engine::DeviceClock::Now().ToString(CONSTANT_VARIABLE::DateStringFormat);
     historyIAP.push_back(std::move(unit));
     return SaveHistoryIAP() ? AddResult::Saved : AddResult::InMemoryOnly;
+}
+
+// ---- the re-validation run ----
+
+namespace {
+
+void ShowMessage(const std::string& message) {
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->ShowPopUpClose(message);
+}
+
+std::string PackFailure(int which) {
+    return fmt::format("Terjadi kesalahan saat validasi Package[{0}], silahkan lakukan validasi ulang", which);
+}
+
+} // namespace
+
+PurchaseHistoryUnit* HistoryBackupManager::RunEntry(const std::string& orderID) {
+    if (_index >= 0 && _index < static_cast<int>(historyIAP.size()) && historyIAP[_index].orderID == orderID)
+        return &historyIAP[_index];
+    for (size_t i = 0; i < historyIAP.size(); ++i)
+        if (historyIAP[i].orderID == orderID) {
+            _index = static_cast<int>(i);
+            return &historyIAP[i];
+        }
+    return nullptr;
+}
+
+void HistoryBackupManager::RemoveEntry(const std::string& orderID) {
+    if (RunEntry(orderID)) historyIAP.erase(historyIAP.begin() + _index);
+    _index = -1;
+}
+
+void HistoryBackupManager::CheckDone() {
+    if (OnCheckValidPurchase) OnCheckValidPurchase();
+}
+
+void HistoryBackupManager::FinishPurchase(const std::string& orderID) {
+    PurchaseHistoryUnit* entry = RunEntry(orderID);
+    if (!entry) return;
+    // The success handler shows its own pop-up in place of the run's wait overlay.
+    if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->SetPopupWait(false);
+    if (OnSuccessPurchase) OnSuccessPurchase(entry->shopCode);
+    FB_PurchaseHistory();
+    RemoveEntry(orderID);
+    SaveHistoryIAP();
+    CheckDone();
+}
+
+void HistoryBackupManager::PF_ValidatePurchase() {
+    // The button is offered only with entries; a run on an empty journal does nothing.
+    if (historyIAP.empty()) return;
+    _index = static_cast<int>(historyIAP.size()) - 1;
+    GlobalScriptScene* global = GlobalScriptScene::Instance.Get();
+    if (global) global->SetPopupWait(true);
+    const PurchaseHistoryUnit& entry = historyIAP[_index];
+    if (entry.isSuccessValidate) {
+        PF_BuyPackItem();
+        return;
+    }
+    storage::SettingsStore::Device().SetString(CONSTANT_VARIABLE::pref_placementPlayfab, "ValidateGooglePlayPurchase");
+    engine::Handle<HistoryBackupManager> self(this);
+    const std::string orderID = entry.orderID;
+    backend::Client().ValidateGooglePlayPurchase(
+        backend::ValidateGooglePlayPurchaseRequest{.currencyCode = entry.currencyCode,
+                                                   .purchasePrice = static_cast<int>(entry.purchasePrice),
+                                                   .receiptJson = entry.receiptJSON,
+                                                   .signature = entry.signature},
+        [self, orderID](const backend::ValidateGooglePlayPurchaseResult&) {
+            HistoryBackupManager* live = self.Get();
+            if (!live) return;
+            PurchaseHistoryUnit* accepted = live->RunEntry(orderID);
+            if (!accepted) {
+                if (GlobalScriptScene* global = GlobalScriptScene::Instance.Get()) global->SetPopupWait(false);
+                live->CheckDone();
+                return;
+            }
+            if (accepted->isSuccessFunctionPack) {
+                live->FinishPurchase(orderID);
+                return;
+            }
+            accepted->isSuccessValidate = true;
+            // Saved before the grant is asked for, so that a failed grant is retried without validating again.
+            live->SaveHistoryIAP();
+            live->PF_BuyPackItem();
+        },
+        [self, orderID](const backend::BackendError& error) {
+            HistoryBackupManager* live = self.Get();
+            if (!live) return;
+            if (error.errorCode == backend::BackendError::InvalidReceipt ||
+                error.errorCode == backend::BackendError::ReceiptAlreadyUsed) {
+                live->RemoveEntry(orderID);
+                ShowMessage("Terjadi kesalahan saat validasi : " + error.errorCodeName);
+                live->SaveHistoryIAP();
+            } else {
+                ShowMessage(fmt::format("Terjadi kesalahan pada server [{0}] , silahkan coba lagi.", error.errorCodeName));
+            }
+            live->CheckDone();
+        });
+}
+
+void HistoryBackupManager::PF_BuyPackItem() {
+    if (_index < 0 || _index >= static_cast<int>(historyIAP.size())) return;
+    const PurchaseHistoryUnit& entry = historyIAP[_index];
+    const bool starter = entry.itemID.find("starter") != std::string::npos;
+    // The server grants only an order it validated, once: the call names the order.
+    const Json parameter{{"starterPack", starter},
+                         {"starterPVersion", DataCenter::shopData.starterPackVersion},
+                         {"orderID", entry.orderID},
+                         {"itemID", entry.itemID}};
+    engine::Handle<HistoryBackupManager> self(this);
+    const std::string orderID = entry.orderID;
+    LegacyCloudScript::Execute(
+        parameter,
+        [self, orderID, starter](const CloudScriptResponModel&) {
+            if (starter) DataCenter::playerInfo.playerShopData.starterPackVersion = DataCenter::shopData.starterPackVersion;
+            if (HistoryBackupManager* live = self.Get()) {
+                if (PurchaseHistoryUnit* granted = live->RunEntry(orderID)) granted->isSuccessFunctionPack = true;
+                live->FinishPurchase(orderID);
+            }
+        },
+        [self](const CloudScriptFailure& failure) {
+            if (HistoryBackupManager* live = self.Get()) live->CheckDone();
+            switch (failure.kind) {
+            case CloudScriptFailure::Kind::Refused: ShowMessage(PackFailure(1)); break;
+            case CloudScriptFailure::Kind::ScriptError:
+            case CloudScriptFailure::Kind::Unreadable: ShowMessage(PackFailure(2)); break;
+            case CloudScriptFailure::Kind::Api: ShowMessage(PackFailure(3)); break;
+            }
+        });
+}
+
+void HistoryBackupManager::FB_PurchaseHistory() {
+    if (_index < 0 || _index >= static_cast<int>(historyIAP.size())) return;
+    const PurchaseHistoryUnit& entry = historyIAP[_index];
+    const IAPHistory body{.playerID = DataCenter::playerInfo.playfabID,
+                          .email = DataCenter::playerInfo.playerEmail,
+                          .itemCode = entry.itemID,
+                          .receiptJSON = entry.receiptJSON};
+    const std::string& url = DataCenter::urlDefinition.URL_IAPHistory;
+    if (url.empty()) {
+        engine::Log::Warning("Purchase journal: no URL_IAPHistory; the finished purchase is not reported");
+        return;
+    }
+    net::HttpClient::Main().PostJson(url, Json(body).dump());
 }

@@ -3,6 +3,7 @@
 // or granted, kept in "/Log_IAP.xbn" in the app's data folder so that a
 // purchase survives the app dying before the server has granted it. Lives for
 // the whole run; one copy only.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ public:
 
     /// The journal in memory, in file order.
     std::vector<PurchaseHistoryUnit> historyIAP;
+    /// Runs with the entry's shop code when a purchase has been finished.
+    std::function<void(int shopCode)> OnSuccessPurchase;
+    /// Runs at the end of every re-validation run, finished or not.
+    std::function<void()> OnCheckValidPurchase;
+    /// The entry of the run in progress.
+    int _index = -1;
 
     HistoryBackupManager();
     void Awake() override;
@@ -42,6 +49,20 @@ public:
     /// device's local time, appends it and saves.
     AddResult AddHistoryIAP(PurchaseHistoryUnit unit);
 
+    /// Finishes the last entry: validates its receipt unless that was done,
+    /// then asks the server for the pack. A receipt the backend calls invalid
+    /// or used is dropped; any other failure keeps the entry for a later run.
+    void PF_ValidatePurchase();
+    /// Asks the server to grant the pack of entry _index (naming its order).
+    void PF_BuyPackItem();
+    /// Reports entry _index to URL_IAPHistory; the answer is not read.
+    void FB_PurchaseHistory();
+
 private:
     void DropStaleEntries();
+    /// The entry of the run, found again by its order id (the journal may have changed meanwhile).
+    PurchaseHistoryUnit* RunEntry(const std::string& orderID);
+    void FinishPurchase(const std::string& orderID);
+    void RemoveEntry(const std::string& orderID);
+    void CheckDone();
 };

@@ -30,6 +30,14 @@
 #include "client/menu/onboarding/OnBoardingMenuManager.hpp"
 #include "client/menu/onboarding/OnBoardingTemplates.hpp"
 #include "client/menu/popup/PopupTemplates.hpp"
+#include "client/menu/offerwall/OfferwallTemplates.hpp"
+#include "client/menu/shop/ShopTemplates.hpp"
+#include "client/menu/shop/TukarZeltoKoinDisplayer.hpp"
+#include "client/menu/referral/ReferralTemplates.hpp"
+#include "client/menu/survey/MultipleChoiceHandler.hpp"
+#include "client/menu/survey/SurveyFillDisplayer.hpp"
+#include "client/menu/survey/SurveyManager.hpp"
+#include "client/menu/survey/SurveyTemplates.hpp"
 #include "client/menu/notification/NotificationManager.hpp"
 #include "client/menu/notification/NotificationTemplates.hpp"
 #include "client/menu/setting/SettingTemplates.hpp"
@@ -88,6 +96,10 @@ void RegisterMenuContent() {
     RegisterEventTemplates(templates);
     RegisterOnBoardingTemplates(templates);
     RegisterPopupTemplates(templates);
+    RegisterShopTemplates(templates);
+    RegisterOfferwallTemplates(templates);
+    RegisterReferralTemplates(templates);
+    RegisterSurveyTemplates(templates);
     RegisterSpecialEventContent(templates, content::ContentCatalog::Main());
     RegisterNotificationContent(templates, content::ContentCatalog::Main());
     RegisterSettingTemplates(templates);
@@ -131,6 +143,8 @@ void ResolveMenuLocations() {
         {&AddressLocationMenu::locUpDownResult, history_keys::ResultTab},
         {&AddressLocationMenu::locUpDownFriends, friend_keys::MainCanvas},
         {&AddressLocationMenu::locUpDownProfile, profile_keys::Canvas},
+        {&AddressLocationMenu::locPrefabMission, kOfferwallPanelKey},
+        {&AddressLocationMenu::locPrefabTapJoy, kTapJoyPanelKey},
         {&AddressLocationMenu::locPrefabTicketSilver, CurrencyRewardTemplateKey(CURRENCY::TS)},
         {&AddressLocationMenu::locPrefabTicketGolden, CurrencyRewardTemplateKey(CURRENCY::TG)},
         {&AddressLocationMenu::locPrefabTicketPlatinum, CurrencyRewardTemplateKey(CURRENCY::TP)},
@@ -152,6 +166,10 @@ void ResetMenuForTests() {
     MenuUIConnector::Instance.Reset();
     FooterMovement::instance.Reset();
     OnBoardingMenuManager::Instance.Reset();
+    TukarZeltoKoinDisplayer::BuyCallback = nullptr;
+    SurveyFillDisplayer::instance = nullptr;
+    SurveyManager::DRefreshSurvey.Clear();
+    MultipleChoiceHandler::OnPointerDownEvent = nullptr;
     NotificationManager::assetIconNotif.clear();
     NotificationManager::poolNotifUnit = {};
     TierPopupDisplayer::Instance.Reset();

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ContentSizeFitter.hpp"
+#include "platform/ui/Dropdown.hpp"
 #include "platform/ui/HorizontalLayoutGroup.hpp"
 #include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -87,6 +88,15 @@ ui::Toggle* CreateToggle(std::string name, engine::Transform* parent, const ui::
     ui::CreateText("Label", background->transform(), ui::RectSpec::Stretch(), {.text = std::move(label), .fontSize = 26});
     if (group) toggle->SetGroup(group);
     return toggle;
+}
+
+ui::Dropdown* CreateDropdown(std::string name, engine::Transform* parent, const ui::RectSpec& rect,
+                             const std::vector<std::string>& options, float fontSize) {
+    ui::Image* box = ui::CreateImage(std::move(name), parent, rect, {.color = engine::Color::white()});
+    auto* dropdown = box->gameObject()->AddComponent<ui::Dropdown>();
+    dropdown->captionText = ui::CreateText("Label", box->transform(), ui::RectSpec::Stretch(), {.fontSize = fontSize, .color = kInk});
+    dropdown->AddOptions(options);
+    return dropdown;
 }
 
 engine::GameObject* CreateRedDot(engine::Transform* parent) {

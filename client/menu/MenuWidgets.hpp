@@ -6,7 +6,10 @@
 #include "platform/engine/Color.hpp"
 #include "platform/ui/UIObject.hpp"
 
+#include <vector>
+
 namespace ui {
+class Dropdown;
 class ScrollRect;
 class Toggle;
 class ToggleGroup;
@@ -49,6 +52,9 @@ ui::ScrollRect* CreateScrollList(std::string name, engine::Transform* parent, co
 /// A toggle with a label and a checkmark image, in `group` when given.
 ui::Toggle* CreateToggle(std::string name, engine::Transform* parent, const ui::RectSpec& rect, std::string label,
                          ui::ToggleGroup* group = nullptr);
+/// A white drop-down box with a dark caption and `options`.
+ui::Dropdown* CreateDropdown(std::string name, engine::Transform* parent, const ui::RectSpec& rect,
+                             const std::vector<std::string>& options, float fontSize = 28);
 /// A small red dot at the top right of `parent`, hidden.
 engine::GameObject* CreateRedDot(engine::Transform* parent);
 /// A footer tab's canvas: paper between the header and the footer.

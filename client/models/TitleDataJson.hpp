@@ -6,6 +6,7 @@
 
 #include "platform/engine/JsonRecord.hpp"
 
+#include "client/models/AnswerSurvey.hpp"
 #include "client/models/ApplovinPlacementId.hpp"
 #include "client/models/AvatarProfileContent.hpp"
 #include "client/models/BalanceGameAttribut.hpp"
@@ -36,6 +37,7 @@
 #include "client/models/MatchResult.hpp"
 #include "client/models/PhoneDataFirebase.hpp"
 #include "client/models/PlatinumBundleData.hpp"
+#include "client/models/LimitedItemData.hpp"
 #include "client/models/PurchaseHistoryUnit.hpp"
 #include "client/models/PushNotifData.hpp"
 #include "client/models/QuestRewardContent.hpp"
@@ -49,6 +51,7 @@
 #include "client/models/SlotMachineData.hpp"
 #include "client/models/SurveyFirebase.hpp"
 #include "client/models/SurveyList.hpp"
+#include "client/models/Wilayah.hpp"
 #include "client/models/URLDefinition.hpp"
 #include "client/models/URLPopupLink.hpp"
 #include "client/models/VoucherHistoryJSON.hpp"
@@ -149,6 +152,7 @@ ZELTO_JSON_RECORD(ReferalUnit, RECount, referalItemID, referalName)
 ZELTO_JSON_RECORD(StoreUnitItem, itemId, displayName, itemType, itemCategory)
 ZELTO_JSON_RECORD(ShopDatabase, activatePlatinumTicket, starterPackVersion, referalContent, listStore, listVoucher)
 ZELTO_JSON_RECORD(PlatinumBundleData, ticketValue, discountPercent, originalPrice)
+ZELTO_JSON_RECORD(LimitedItemData, buyLimitDays, limiterID, limitInfo, limitInfoDetail)
 ZELTO_JSON_RECORD(SurveyUnitItem, surveyId, namaSurvey, rewardId)
 ZELTO_JSON_RECORD(SurveyPollfishAttribut, limitReload, indicatorPadding, surveyQuota, surveyVersion, releaseMode,
                   rewardMode, offerwallMode, activePollfish)
@@ -186,6 +190,12 @@ ZELTO_JSON_RECORD(VoucherRedeemFirebase, playerID, itemInstanceID, itemClass, it
                   expiredDate, obtainedDate, phone, voucherType, additionalData)
 ZELTO_JSON_RECORD(ErrorAssetLog, playerID, logHeader, logContent, logError, updateTime)
 ZELTO_JSON_RECORD(SurveyFirebase, playerID, surveyID, resultSurvey)
+ZELTO_JSON_RECORD(AnswerSurvey, number, answer)
+ZELTO_JSON_RECORD(AnswerSurveyResult, resultSurvey)
+ZELTO_JSON_RECORD(Wilayah, name, id)
+ZELTO_JSON_RECORD(ResponWilayah, code, error, message, detail)
+ZELTO_JSON_RECORD(StateRequest, type)
+ZELTO_JSON_RECORD(CityRequest, type, stateId)
 ZELTO_JSON_RECORD(IAPHistory, playerID, email, itemCode, receiptJSON)
 ZELTO_JSON_RECORD(VoucherHistoryUnit, displayName, consumedDate, isSent, itemClass, voucherType)
 ZELTO_JSON_RECORD(VoucherHistoryJSON, voucherList)

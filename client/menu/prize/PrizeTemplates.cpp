@@ -106,11 +106,7 @@ engine::Prefab FormCardTemplate() {
 }
 
 ui::Dropdown* Choice(std::string name, Transform* parent, const RectSpec& rect, std::vector<std::string> options) {
-    ui::Image* box = ui::CreateImage(std::move(name), parent, rect, {.color = Color::white()});
-    auto* dropdown = box->gameObject()->AddComponent<ui::Dropdown>();
-    dropdown->captionText = ui::CreateText("Label", box->transform(), RectSpec::Stretch(), {.fontSize = 28, .color = menu::kInk});
-    dropdown->AddOptions(options);
-    return dropdown;
+    return menu::CreateDropdown(std::move(name), parent, rect, options);
 }
 
 engine::Prefab HistoryRowTemplate() {

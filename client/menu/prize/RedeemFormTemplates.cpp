@@ -75,11 +75,9 @@ engine::Prefab PulsaFormTemplate() {
         form->groupPulsa = pulsa;
         GameObject* emoney = ui::CreateUIObject("GroupEmoney", p, {.anchoredPosition = {0, 100}, .sizeDelta = {600, 200}, .active = false});
         Label("TxtTitleEmoney", emoney->transform(), {.anchoredPosition = {0, 60}, .sizeDelta = {600, 44}}, "Pilih dompet digital", 28);
-        ui::Image* box = ui::CreateImage("DropEmoney", emoney->transform(), {.anchoredPosition = {0, -10}, .sizeDelta = {400, 70}},
-                                         {.color = Color::white()});
-        auto* dropdown = box->gameObject()->AddComponent<ui::Dropdown>();
-        dropdown->captionText = ui::CreateText("Label", box->transform(), RectSpec::Stretch(), {.fontSize = 30, .color = menu::kInk});
-        dropdown->AddOptions({"OVO", "GOPAY", "DANA", "SHOPEEPAY"});
+        ui::Dropdown* dropdown = menu::CreateDropdown("DropEmoney", emoney->transform(),
+                                                      {.anchoredPosition = {0, -10}, .sizeDelta = {400, 70}},
+                                                      {"OVO", "GOPAY", "DANA", "SHOPEEPAY"}, 30);
         menu::Bind(dropdown->onValueChanged, form, &VoucherRedeemPulsa::BtnAction_SelectDropDown);
         form->emoneyDropDown = dropdown;
         form->groupEmoney = emoney;

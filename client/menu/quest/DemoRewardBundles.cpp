@@ -20,6 +20,12 @@ const std::vector<std::pair<std::string, QuestRewardContent>>& DemoRewardBundles
         {"questReward_2", {{Currency("TG", 1, "icon_ticketGolden"), Item("cashback_5", 1, "icon_cashback")}}},
         {"r_tier2", {{Currency("TG", 2, "icon_ticketGolden"), Currency("MC", 50, "icon_zeltoCoin")}}},
         {"campaignReward_kopi", {{Currency("MC", 20, "icon_zeltoCoin")}}},
+        {"referal_welcome", {{Currency("TS", 5, "icon_ticketSilver"), Currency("MC", 10, "icon_zeltoCoin")}}},
+        {"referal_reward_1", {{Currency("TG", 1, "icon_ticketGolden")}}},
+        {"referal_reward_3", {{Currency("TG", 2, "icon_ticketGolden"), Currency("MC", 30, "icon_zeltoCoin")}}},
+        {"referal_reward_6", {{Currency("TP", 1, "icon_ticketPlatinum")}}},
+        {"surveyReward_kebiasaan", {{Currency("TS", 3, "icon_ticketSilver"), Currency("MC", 15, "icon_zeltoCoin")}}},
+        {"surveyReward_profil", {{Currency("TG", 1, "icon_ticketGolden")}}},
     };
     return bundles;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The demo title's reward bundles (content assets by key) of the newbie
-// quests, the tier cards and the sponsor campaign. The local backend grants
-// the same rewards from the "miscItem" items of those keys; a test keeps the
-// two alike.
+// quests, the tier cards, the sponsor campaign, the referral page and the
+// surveys. The local backend grants the same rewards from the "miscItem"
+// items of those keys; a test keeps the two alike.
 #include <string>
 #include <vector>
 

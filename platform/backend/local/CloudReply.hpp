@@ -25,4 +25,11 @@ inline std::string Text(const Json& object, const char* member) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+/// The JSON object in `text`; an empty object when there is none or it is not one.
+inline Json ParsedObject(const std::string* text) {
+    if (!text) return Json::object();
+    Json parsed = jsonrecord::ParseJson(*text);
+    return parsed.is_object() ? parsed : Json::object();
+}
+
 } // namespace backend

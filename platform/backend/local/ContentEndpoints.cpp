@@ -42,6 +42,8 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterContentEndpoints(backend);
     RegisterGoogleEndpoints(backend);
     RegisterProfileEndpoints(backend);
+    RegisterShopEndpoints(backend);
+    RegisterSurveyEndpoints(backend);
     RegisterCampaignEndpoints(backend);
     RegisterVoucherEndpoints(backend);
 }

@@ -12,8 +12,11 @@ void RegisterGameFunctions(LocalBackend& backend) {
     RegisterMissionFunctions(backend);
     RegisterSlotMachineFunctions(backend);
     RegisterIslandFunctions(backend);
+    RegisterShopFunctions(backend);
     RegisterPrizeFunctions(backend);
     RegisterFriendFunctions(backend);
+    RegisterReferralFunctions(backend);
+    RegisterSurveyFunctions(backend);
 }
 
 } // namespace backend

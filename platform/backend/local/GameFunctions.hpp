@@ -23,6 +23,9 @@ void RegisterSlotMachineFunctions(LocalBackend& backend);
 /// "GetIslandData", "UpgradeBuilding", "FixBuilding", "RedeemStorage",
 /// "UpgradeIsland", "ScoutEnemy" and "RaidStorage".
 void RegisterIslandFunctions(LocalBackend& backend);
+/// The pack grant of a validated store order (a legacy script call whose
+/// parameter holds "starterPack"), once per order.
+void RegisterShopFunctions(LocalBackend& backend);
 
 /// "UnlockingTicketContainer": a cashback container's tickets, once;
 /// "RedeemCoupon" and "RedeemPromoCode": the demo codes, each once per player;
@@ -30,6 +33,11 @@ void RegisterIslandFunctions(LocalBackend& backend);
 /// has a running draw; "SpinRoulette": a prize of the wheel for its cost and
 /// one of its spins, the record renewed daily past its due time.
 void RegisterPrizeFunctions(LocalBackend& backend);
+/// "ReferralPlayer": a known player's code, not the caller's own, once per
+/// player: the welcome reward, the friend's count ("RE") raised and the
+/// milestone containers it reaches. "ClaimSurveyReward": a survey's reward, once.
+void RegisterReferralFunctions(LocalBackend& backend);
+void RegisterSurveyFunctions(LocalBackend& backend);
 
 /// "GetFriendsList" and the relation changes "RequestFriend",
 /// "ApproveFriendRequest", "RejectFriendRequest" and "DeleteFriend" (both sides written).

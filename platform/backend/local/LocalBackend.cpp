@@ -219,6 +219,14 @@ std::optional<BackendError> LocalBackend::Impl::Save(const LocalPlayerState& pla
     return BackendError::Make(BackendError::ServiceUnavailable, "ServiceUnavailable", "The player could not be stored", 503);
 }
 
+std::optional<BackendError> LocalBackend::Impl::SaveAll(const LocalPlayerState& player, const std::vector<LocalPlayerState>& others) {
+    if (others.empty()) return Save(player);
+    std::string why;
+    if (store.SaveAll(player, others, &why)) return std::nullopt;
+    engine::Log::Error(fmt::format("Local backend: storing player {} with {} others failed: {}", player.playFabId, others.size(), why));
+    return BackendError::Make(BackendError::ServiceUnavailable, "ServiceUnavailable", "The players could not be stored", 503);
+}
+
 // ---- set-up, scripting ----
 
 LocalBackend::LocalBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -344,6 +352,16 @@ void LocalBackend::ScriptWebAnswer(std::string method, std::string path, LocalWe
 
 std::string LocalBackend::WebBaseUrl() const { return impl_->web ? impl_->web->BaseUrl() : std::string(); }
 
+std::vector<std::string> LocalBackend::IAPHistoryReports() const {
+    std::lock_guard lock(impl_->stateMutex);
+    return impl_->iapHistoryReports;
+}
+
+std::vector<std::string> LocalBackend::SurveyAnswers() const {
+    std::lock_guard lock(impl_->stateMutex);
+    return impl_->surveyAnswers;
+}
+
 std::vector<std::string> LocalBackend::AssetErrorLogs() const {
     std::lock_guard lock(impl_->stateMutex);
     return impl_->assetErrorLogs;
@@ -352,6 +370,15 @@ std::vector<std::string> LocalBackend::AssetErrorLogs() const {
 void LocalBackend::ClearScripts() { impl_->scripted.clear(); }
 void LocalBackend::SetLatencyFrames(int frames) { impl_->latencyFrames = std::max(0, frames); }
 void LocalBackend::SetMaintenance(bool on) { impl_->maintenance = on; }
+
+bool LocalBackend::CreditCurrency(const std::string& playFabId, const std::string& code, int amount) {
+    std::lock_guard lock(impl_->stateMutex);
+    auto loaded = impl_->Player(playFabId);
+    auto* player = std::get_if<LocalPlayerState>(&loaded);
+    if (!player) return false;
+    player->AddCurrency(code, amount);
+    return !impl_->Save(*player);
+}
 LocalMatchSettings& LocalBackend::MatchSettings() { return impl_->matchSettings; }
 const std::vector<LocalBackend::Request>& LocalBackend::Requests() const { return impl_->requests; }
 void LocalBackend::ClearRequests() { impl_->requests.clear(); }
@@ -602,12 +629,12 @@ LocalOutcome<std::optional<Json>> RunHandler(LocalBackend::Impl& impl, const std
     auto player = std::get<LocalPlayerState>(std::move(loaded));
     LocalCloudContext context{player, impl.content, Now(), [&impl] { return impl.store.NewInstanceId(); }};
     context.findPlayer = [&impl](const std::string& id) { return impl.store.Load(id); };
+    context.receiptOwner = [&impl](const std::string& id) { return impl.store.ReceiptOwner(id); };
     LocalCloudOutcome outcome = handler(context, parameter);
     if (auto* error = std::get_if<BackendError>(&outcome)) return *error;
-    if (auto error = impl.Save(player)) return *error;
-    for (const auto& other : context.otherPlayerWrites)
-        if (other.playFabId != player.playFabId)
-            if (auto error = impl.Save(other)) return *error;
+    // The caller's own state is the one the handler changed; a copy of him among the others is stale.
+    std::erase_if(context.otherPlayers, [&player](const LocalPlayerState& other) { return other.playFabId == player.playFabId; });
+    if (auto error = impl.SaveAll(player, context.otherPlayers)) return *error;
     for (auto& write : context.realtimeWrites) impl.WriteRealtime(std::move(write));
     return std::get<std::optional<Json>>(std::move(outcome));
 }

@@ -83,6 +83,9 @@ public:
     void SetLatencyFrames(int frames);
     /// While on, every sign-in fails with UnderMaintenance.
     void SetMaintenance(bool on);
+    /// A partner's server paying the player `playFabId` (an offer-wall reward):
+    /// adds `amount` of currency `code` to the stored wallet; false for an unknown player.
+    bool CreditCurrency(const std::string& playFabId, const std::string& code, int amount);
     /// The match server's rules; change them before the registration they should affect.
     LocalMatchSettings& MatchSettings();
 
@@ -112,6 +115,10 @@ public:
     std::string WebBaseUrl() const;
     /// The bodies posted to URL_LogAssetError, oldest first.
     std::vector<std::string> AssetErrorLogs() const;
+    /// The bodies posted to URL_IAPHistory, oldest first.
+    std::vector<std::string> IAPHistoryReports() const;
+    /// The survey answers accepted at URL_SendingSurvey, oldest first.
+    std::vector<std::string> SurveyAnswers() const;
 
 protected:
     void DoLoginWithCustomID(const LoginWithCustomIDRequest& request, Reply<LoginResult> reply) override;

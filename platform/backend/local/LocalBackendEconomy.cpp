@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/backend/local/CloudReply.hpp"
 #include "platform/backend/local/LocalBackendImpl.hpp"
 #include "platform/engine/DeviceClock.hpp"
 
@@ -96,8 +97,24 @@ void LocalBackend::DoPurchaseItem(const PurchaseItemRequest& request, Reply<Purc
             return LocalError(BackendError::InsufficientFunds, "InsufficientFunds",
                               fmt::format("Not enough {} for {}", request.virtualCurrency, request.itemId));
         const engine::DateTime now = Now();
+        // A limited voucher is sold again only once its limit item has expired.
+        const CatalogItem* limit = nullptr;
+        const Json limitData = item->customData.empty() ? Json() : jsonrecord::ParseJson(item->customData);
+        if (const std::string limiterId = limitData.is_object() ? Text(limitData, "limiterID") : std::string(); !limiterId.empty()) {
+            limit = impl_->content.FindItem(request.catalogVersion, limiterId);
+            if (!limit) return ItemNotFound(limiterId);
+            std::erase_if(player.inventory, [&](const ItemInstance& owned) {
+                return owned.itemId == limiterId && owned.expiration && *owned.expiration <= now;
+            });
+            if (std::any_of(player.inventory.begin(), player.inventory.end(),
+                            [&](const ItemInstance& owned) { return owned.itemId == limiterId; }))
+                return LocalError(BackendError::InvalidParams, "InvalidParams",
+                                  fmt::format("{} cannot be bought again yet", request.itemId));
+        }
         player.AddCurrency(request.virtualCurrency, -*price);
         auto granted = impl_->Grant(player, *item, now);
+        if (limit)
+            for (auto& g : impl_->Grant(player, *limit, now)) granted.push_back(std::move(g));
         for (auto& g : granted) {
             if (g.itemId != item->itemId) continue;
             g.unitCurrency = request.virtualCurrency;

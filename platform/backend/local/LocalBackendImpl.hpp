@@ -46,6 +46,10 @@ struct LocalBackend::Impl {
     /// reach the state only under it.
     mutable std::recursive_mutex stateMutex;
     std::vector<std::string> assetErrorLogs;
+    /// Bodies of the finished store purchases reported to URL_IAPHistory.
+    std::vector<std::string> iapHistoryReports;
+    /// Bodies of the survey answers accepted at URL_SendingSurvey.
+    std::vector<std::string> surveyAnswers;
     /// Last: stopped first, while the state it serves still exists.
     std::unique_ptr<LocalWebServer> web;
 
@@ -90,6 +94,8 @@ struct LocalBackend::Impl {
     LocalOutcome<LocalPlayerState> Player(const std::string& playFabId) const;
     /// Stores the player; the failure is the error to answer.
     std::optional<BackendError> Save(const LocalPlayerState& player, const std::string& usedReceiptId = {});
+    /// Stores the player with the other players a cloud function changed, in one transaction.
+    std::optional<BackendError> SaveAll(const LocalPlayerState& player, const std::vector<LocalPlayerState>& others);
     /// A new instance of a catalogue item, not yet added to the player.
     ItemInstance NewInstance(const CatalogItem& item, engine::DateTime now);
     /// Grants an item (stacking stackable ones) and, for bundles, their contents.

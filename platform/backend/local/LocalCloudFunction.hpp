@@ -36,24 +36,26 @@ struct LocalCloudContext {
     std::vector<LocalRealtimeWrite> realtimeWrites{};
     /// Another player's stored state (read only); none for an unknown id.
     std::function<std::optional<LocalPlayerState>(const std::string& playFabId)> findPlayer{};
-    /// Other players changed by the handler (a relation both sides hold);
-    /// stored after the caller, only when the handler succeeds.
-    std::vector<LocalPlayerState> otherPlayerWrites{};
+    /// The account that redeemed a store receipt (by order id); none when it is unused.
+    std::function<std::optional<std::string>(const std::string& orderId)> receiptOwner{};
+    /// Other players the handler changed (a relation both sides hold, a referral's
+    /// friend): stored with the caller, in the same transaction, when it succeeds.
+    std::vector<LocalPlayerState> otherPlayers{};
 
     /// Another player as the handler sees him: his pending change, else his stored state.
     std::optional<LocalPlayerState> OtherPlayer(const std::string& playFabId) const {
-        for (const auto& other : otherPlayerWrites)
+        for (const auto& other : otherPlayers)
             if (other.playFabId == playFabId) return other;
         return findPlayer ? findPlayer(playFabId) : std::nullopt;
     }
     /// Keeps `other` to be stored with the caller (replacing an earlier change of him).
     void SaveOtherPlayer(LocalPlayerState other) {
-        for (auto& kept : otherPlayerWrites)
+        for (auto& kept : otherPlayers)
             if (kept.playFabId == other.playFabId) {
                 kept = std::move(other);
                 return;
             }
-        otherPlayerWrites.push_back(std::move(other));
+        otherPlayers.push_back(std::move(other));
     }
 
     void WriteRealtime(std::string path, std::string rawJson) {

@@ -225,6 +225,13 @@ bool LocalPlayerStore::IsReceiptUsed(const std::string& receiptId) const {
     return q.Step();
 }
 
+std::optional<std::string> LocalPlayerStore::ReceiptOwner(const std::string& receiptId) const {
+    Statement q(db_, "SELECT playFabId FROM receipts WHERE receiptId=?");
+    q.Bind(1, receiptId);
+    if (q.Step()) return q.Text(0);
+    return std::nullopt;
+}
+
 std::vector<std::pair<std::string, int>> LocalPlayerStore::Ranking(const std::string& statisticName) const {
     std::vector<std::pair<std::string, int>> rows;
     Statement q(db_, "SELECT playFabId, value FROM statistics WHERE name=? ORDER BY value DESC, playFabId");
@@ -235,12 +242,7 @@ std::vector<std::pair<std::string, int>> LocalPlayerStore::Ranking(const std::st
 
 std::string LocalPlayerStore::NewInstanceId() { return fmt::format("{:016X}", nextInstance_++); }
 
-bool LocalPlayerStore::Save(const LocalPlayerState& player, std::string* error, const std::string& usedReceiptId) {
-    std::string why;
-    if (!Exec("BEGIN IMMEDIATE", &why)) {
-        if (error) *error = why;
-        return false;
-    }
+bool LocalPlayerStore::WriteRows(const LocalPlayerState& player) {
     bool ok = true;
     auto run = [&](Statement& s) { ok = ok && s.IsValid() && s.Run(); };
     const std::string& id = player.playFabId;
@@ -299,22 +301,51 @@ bool LocalPlayerStore::Save(const LocalPlayerState& player, std::string* error, 
         s.Bind(1, id).Bind(2, ord++).Bind(3, friendId);
         run(s);
     }
-    if (!usedReceiptId.empty()) {
-        Statement s(db_, "INSERT INTO receipts VALUES (?,?)");
-        s.Bind(1, usedReceiptId).Bind(2, id);
-        run(s);
-    }
+    return ok;
+}
+
+bool LocalPlayerStore::Commit(bool ok, std::string* error) {
+    auto run = [&](Statement& s) { ok = ok && s.IsValid() && s.Run(); };
     {
         Statement s(db_, "INSERT OR REPLACE INTO meta VALUES ('nextInstance', ?)");
         s.Bind(1, std::to_string(nextInstance_));
         run(s);
     }
+    std::string why;
     if (ok && Exec("COMMIT", &why)) return true;
     if (ok) why = fmt::format("commit failed: {}", why);
     else why = sqlite3_errmsg(db_);
     Exec("ROLLBACK", nullptr);
     if (error) *error = why;
     return false;
+}
+
+bool LocalPlayerStore::Save(const LocalPlayerState& player, std::string* error, const std::string& usedReceiptId) {
+    std::string why;
+    if (!Exec("BEGIN IMMEDIATE", &why)) {
+        if (error) *error = why;
+        return false;
+    }
+    bool ok = WriteRows(player);
+    auto run = [&](Statement& s) { ok = ok && s.IsValid() && s.Run(); };
+    const std::string& id = player.playFabId;
+    if (!usedReceiptId.empty()) {
+        Statement s(db_, "INSERT INTO receipts VALUES (?,?)");
+        s.Bind(1, usedReceiptId).Bind(2, id);
+        run(s);
+    }
+    return Commit(ok, error);
+}
+
+bool LocalPlayerStore::SaveAll(const LocalPlayerState& player, const std::vector<LocalPlayerState>& others, std::string* error) {
+    std::string why;
+    if (!Exec("BEGIN IMMEDIATE", &why)) {
+        if (error) *error = why;
+        return false;
+    }
+    bool ok = WriteRows(player);
+    for (const LocalPlayerState& other : others) ok = ok && WriteRows(other);
+    return Commit(ok, error);
 }
 
 } // namespace backend

@@ -31,6 +31,8 @@ public:
     /// The account whose display name is `displayName` (exact match).
     std::optional<std::string> FindByDisplayName(const std::string& displayName) const;
     bool IsReceiptUsed(const std::string& receiptId) const;
+    /// The account that redeemed the receipt; none when it is unused.
+    std::optional<std::string> ReceiptOwner(const std::string& receiptId) const;
     /// (account id, value) of every player holding the statistic, best first,
     /// ties by account id.
     std::vector<std::pair<std::string, int>> Ranking(const std::string& statisticName) const;
@@ -40,9 +42,14 @@ public:
     /// Stores the player whole, with the instance counter and, when given, the
     /// receipt redeemed by this change. False (and `error`) when nothing was written.
     bool Save(const LocalPlayerState& player, std::string* error, const std::string& usedReceiptId = {});
+    /// Stores `player` and `others` together, each whole, or none of them.
+    bool SaveAll(const LocalPlayerState& player, const std::vector<LocalPlayerState>& others, std::string* error);
 
 private:
     bool Exec(const char* sql, std::string* error) const;
+    /// The rows of one player, inside an open transaction; false when a statement failed.
+    bool WriteRows(const LocalPlayerState& player);
+    bool Commit(bool ok, std::string* error);
     /// The largest item instance id in any inventory (0 when none).
     unsigned long long HighestInstanceId() const;
 

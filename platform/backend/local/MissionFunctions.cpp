@@ -18,6 +18,7 @@
 #include "platform/backend/local/CloudReply.hpp"
 #include "platform/backend/local/GameFunctions.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "platform/backend/local/RewardGrants.hpp"
 
 namespace backend {
 
@@ -28,7 +29,6 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr const char* kMissionVersionKey = "questGameTaskVersion";
 constexpr const char* kPlayerMissionKey = "gameTaskData";
-constexpr const char* kRewardCatalog = "miscItem";
 constexpr const char* kDailyRewardKey = "dailyReward";
 constexpr const char* kNewbieQuestKey = "questNewbieData";
 constexpr const char* kPlayerQuestKey = "newbieQuest";
@@ -39,12 +39,6 @@ constexpr const char* kTierExp = "tierExp";
 constexpr const char* kCampaignKey = "rewardedCampaign";
 constexpr const char* kNewbiePassport = "newbiePasport";
 constexpr int64_t kDaySeconds = 86400;
-
-Json ParsedObject(const std::string* text) {
-    if (!text) return Json::object();
-    Json parsed = jsonrecord::ParseJson(*text);
-    return parsed.is_object() ? parsed : Json::object();
-}
 
 int64_t Int(const Json& object, const char* member) {
     auto it = object.find(member);
@@ -106,27 +100,6 @@ Json PlayerMissions(const LocalPlayerState& player, int64_t version) {
     return data;
 }
 
-// Adds `count` uses of item `itemId` (a new instance when the player has none).
-void GrantItem(LocalCloudContext& context, const std::string& itemId, int count) {
-    auto owned = std::find_if(context.player.inventory.begin(), context.player.inventory.end(),
-                              [&](const ItemInstance& item) { return item.itemId == itemId; });
-    if (owned != context.player.inventory.end()) {
-        owned->remainingUses = owned->remainingUses.value_or(0) + count;
-        return;
-    }
-    ItemInstance item;
-    item.itemId = itemId;
-    item.itemInstanceId = context.newInstanceId ? context.newInstanceId() : itemId;
-    item.catalogVersion = kRewardCatalog;
-    if (const CatalogItem* known = context.content.FindItem(std::string(kRewardCatalog), itemId)) {
-        item.itemClass = known->itemClass;
-        item.displayName = known->displayName;
-    }
-    item.remainingUses = count;
-    item.purchaseDate = context.now;
-    context.player.inventory.push_back(std::move(item));
-}
-
 // Adds the bundle to the wallet ("currency") or to the item's use count.
 bool GrantBundle(LocalCloudContext& context, const Json& bundle) {
     if (!bundle.is_object()) return false;
@@ -136,28 +109,6 @@ bool GrantBundle(LocalCloudContext& context, const Json& bundle) {
     const int count = amount->get<int>();
     if (Text(bundle, "itemType") == "currency") context.player.AddCurrency(itemId, count);
     else GrantItem(context, itemId, count);
-    return true;
-}
-
-// The custom data of "miscItem" item `itemId` as an object; empty when there is none.
-Json CatalogData(const LocalCloudContext& context, const std::string& itemId) {
-    const CatalogItem* item = itemId.empty() ? nullptr : context.content.FindItem(std::string(kRewardCatalog), itemId);
-    return ParsedObject(item ? &item->customData : nullptr);
-}
-
-// Grants the reward list of item `itemId`; false (nothing granted) when it has
-// none or a reward of it is malformed.
-bool GrantRewardList(LocalCloudContext& context, const std::string& itemId) {
-    const Json data = CatalogData(context, itemId);
-    const Json* list = Member(data, "rewardContent");
-    if (!list || !list->is_array() || list->empty()) return false;
-    for (const Json& reward : *list)
-        if (!reward.is_object() || Text(reward, "itemID").empty() || Int(reward, "itemAmount") < 0) return false;
-    for (const Json& reward : *list) {
-        const int amount = static_cast<int>(Int(reward, "itemAmount"));
-        if (Int(reward, "rewardType") == 1) GrantItem(context, Text(reward, "itemID"), amount);
-        else context.player.AddCurrency(Text(reward, "itemID"), amount);
-    }
     return true;
 }
 

@@ -32,6 +32,13 @@ void RegisterGoogleEndpoints(LocalBackend& backend);
 void RegisterCampaignEndpoints(LocalBackend& backend);
 /// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.
 void RegisterProfileEndpoints(LocalBackend& backend);
+/// The report of a finished store purchase (URL_IAPHistory).
+void RegisterShopEndpoints(LocalBackend& backend);
+
+/// The survey answers (URL_SendingSurvey, a known player's answers to a
+/// survey of the title, kept in memory) and the region lookup of the survey
+/// pages (URL_GetLocation: the provinces, or the cities of one).
+void RegisterSurveyEndpoints(LocalBackend& backend);
 
 /// The voucher claims of the redeem forms: URL_VoucherRedeemV2 (the claim and
 /// the item's consume), URL_VoucherRedeem (the claim only; the client consumes)

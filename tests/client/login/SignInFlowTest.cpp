@@ -122,7 +122,7 @@ TEST_F(SignInFlowTest, AnExistingPlayerEntersTheMenuWithTheVoucherCatalogue) {
     ASSERT_TRUE(SignIn("AB12CD"));
     ASSERT_TRUE(EnterMenu());
     ASSERT_TRUE(DataCenter::catalogVoucher);
-    EXPECT_EQ(DataCenter::catalogVoucher->size(), 14u);
+    EXPECT_EQ(DataCenter::catalogVoucher->size(), 24u);
     EXPECT_EQ(DataCenter::catalogVoucher->begin()->first, "voucher_pulsa_10k") << "in catalogue order";
     EXPECT_FALSE(TemporaryData::IsNewUser);
     EXPECT_FALSE(FunctionCalled(*localBackend(), "NewPlayerInitialization"));

@@ -191,8 +191,8 @@ TEST_F(MenuChainTest, TwoQuickTapsCreateOneCanvasAndAMissingTemplateLeavesTheBut
 }
 
 TEST_F(MenuChainTest, TheReferralCanvasIsCreatedOnceAndShownAgain) {
-    StandIn("prfMenu_Referal");
-    ASSERT_TRUE(Enter("AB12CD"));
+    // In place of the referral page the app registers.
+    ASSERT_TRUE(Enter("AB12CD", [this] { StandIn("prfMenu_Referal"); }));
     MenuSceneV2Manager* controller = Controller();
     controller->BtnAction_Referal();
     controller->BtnAction_Referal();

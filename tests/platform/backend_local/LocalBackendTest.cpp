@@ -100,7 +100,7 @@ TEST_F(LocalBackendTest, DemoPlayerSignsInWithEverythingTheClientReads) {
     EXPECT_EQ(*info.userVirtualCurrency->Find("AB"), -2);
     EXPECT_EQ(*info.userVirtualCurrency->Find("MC"), 250);
     EXPECT_EQ(info.userVirtualCurrencyRechargeTimes->Find("AL")->rechargeMax, 5);
-    EXPECT_EQ(info.userInventory->size(), 11u);
+    EXPECT_EQ(info.userInventory->size(), 12u);
     for (const auto& item : *info.userInventory) EXPECT_FALSE(item.itemInstanceId.empty());
     EXPECT_TRUE(info.userData->ContainsKey("newbieQuest"));
     EXPECT_TRUE(info.userReadOnlyData->ContainsKey("playerDataTier"));
