@@ -195,6 +195,9 @@ TEST_F(RedeemFormTest, OnTheSecondRouteAFailedConsumeIsRetriedAloneAndTheFormCan
     EXPECT_TRUE(redeem->interactable);
 
     localBackend()->ScriptFailure("ConsumeItem", backend::BackendError::Make(1123, "ServiceUnavailable", "busy"));
+    // The loopback claim answers in real time, maybe within a frame: the consume's failure comes
+    // frames later, so the claim is still out while the back key and the back button are tried.
+    localBackend()->SetLatencyFrames(30);
     ASSERT_TRUE(Click(form + "/Panel/BtnRedeem"));
     Yes();
     BackKey();
@@ -202,6 +205,7 @@ TEST_F(RedeemFormTest, OnTheSecondRouteAFailedConsumeIsRetriedAloneAndTheFormCan
     EXPECT_NE(Find(form), nullptr);
     ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 300));
     EXPECT_EQ(PopUpText(), "Error[ServiceUnavailable] : busy");
+    localBackend()->SetLatencyFrames(0);
     EXPECT_EQ(posts->load(), 1);
     EXPECT_TRUE(Owns("voucher_barang_kaos"));
     ClosePopUp();
