@@ -37,14 +37,14 @@ PathGrid::PathGrid(engine::Vector2 origin, int width, int height, float cellSize
     walkable_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 1);
 }
 
-PathGrid PathGrid::FromWalls(const PathGridSpec& spec) {
-    PathGrid grid(spec.origin, spec.width, spec.height, spec.cellSize);
+PathGrid PathGrid::FromWalls(const PathGridLayout& layout) {
+    PathGrid grid(layout.origin, layout.width, layout.height, layout.cellSize);
     physics::Physics2D::SyncTransforms();
     std::array<physics::Collider2D*, 32> found{};
     for (int y = 0; y < grid.height_; ++y) {
         for (int x = 0; x < grid.width_; ++x) {
             const int count =
-                physics::Physics2D::OverlapCircleNonAlloc(grid.CellCenter(x, y), spec.agentRadius, found, spec.wallLayerMask);
+                physics::Physics2D::OverlapCircleNonAlloc(grid.CellCenter(x, y), layout.agentRadius, found, layout.wallLayerMask);
             const bool blocked = std::any_of(found.begin(), found.begin() + count, IsWall);
             grid.walkable_[static_cast<size_t>(grid.Index(x, y))] = blocked ? 0 : 1;
         }

@@ -24,7 +24,7 @@
 namespace services {
 
 /// How to lay a grid over a scene's walls.
-struct PathGridSpec {
+struct PathGridLayout {
     /// World position of the grid's lower-left corner.
     engine::Vector2 origin;
     int width = 0;
@@ -41,7 +41,7 @@ public:
     /// A grid with every cell walkable.
     PathGrid(engine::Vector2 origin, int width, int height, float cellSize);
     /// A grid over the static walls of the current physics world.
-    static PathGrid FromWalls(const PathGridSpec& spec);
+    static PathGrid FromWalls(const PathGridLayout& layout);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -22,7 +22,7 @@ void PathService::Awake() {
 }
 
 void PathService::Start() {
-    if (gridSpec.width > 0 && gridSpec.height > 0) BuildGrid(gridSpec);
+    if (gridLayout.width > 0 && gridLayout.height > 0) BuildGrid(gridLayout);
 }
 
 void PathService::OnDestroy() {
@@ -36,7 +36,7 @@ void PathService::OnDestroy() {
     head_ = 0;
 }
 
-void PathService::BuildGrid(const PathGridSpec& spec) { grid_ = PathGrid::FromWalls(spec); }
+void PathService::BuildGrid(const PathGridLayout& layout) { grid_ = PathGrid::FromWalls(layout); }
 
 void PathService::SetGrid(PathGrid grid) { grid_ = std::move(grid); }
 

@@ -4,7 +4,7 @@
 //
 // Put one on an object of the scene; requesters reach it through Instance
 // (taken by the first one created, cleared when it is destroyed). With
-// `gridSpec` set (width and height above 0) its Start builds the grid from the
+// `gridLayout` set (width and height above 0) its Start builds the grid from the
 // scene's walls, which exist by then; BuildGrid and SetGrid do it at any time.
 //
 // Each Update serves, first come first served, the requests made in earlier
@@ -31,13 +31,13 @@ public:
     static inline engine::Handle<PathService> Instance;
 
     /// The grid Start builds from the scene's walls; none when its size is 0.
-    PathGridSpec gridSpec;
+    PathGridLayout gridLayout;
     /// Clock time one tick may spend on requests.
     float frameBudgetMs = 1.0f;
     /// Serve every waiting request in the next tick without reading the clock.
     bool deterministic = false;
 
-    void BuildGrid(const PathGridSpec& spec);
+    void BuildGrid(const PathGridLayout& layout);
     void SetGrid(PathGrid grid);
     const PathGrid& grid() const { return grid_; }
     PathGrid& grid() { return grid_; }

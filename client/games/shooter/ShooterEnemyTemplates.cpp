@@ -5,7 +5,7 @@
 
 #include "client/assets/ShtAnimationSprite.hpp"
 #include "client/games/shooter/ShtBulletBomb.hpp"
-#include "client/games/shooter/ShtBulletBomerangSpec.hpp"
+#include "client/games/shooter/ShtBulletBomerangBurst.hpp"
 #include "client/games/shooter/ShtBulletEnemy.hpp"
 #include "client/games/shooter/ShtBulletLaserDOT.hpp"
 #include "client/games/shooter/ShtBulletMeteor.hpp"
@@ -311,7 +311,7 @@ engine::Prefab BossLaserTemplate() {
 ShtBulletBomerang* Bomerang(Transform* parent, const char* name, bool special, bool backToEnemy) {
     GameObject* object = EnemyProjectile(name, parent, physics::BodyDef::ScriptMoved());
     object->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.45f, .isTrigger = true});
-    ShtBulletBomerang* bomerang = special ? object->AddComponent<ShtBulletBomerangSpec>() : object->AddComponent<ShtBulletBomerang>();
+    ShtBulletBomerang* bomerang = special ? object->AddComponent<ShtBulletBomerangBurst>() : object->AddComponent<ShtBulletBomerang>();
     GameObject* picture = Child("Sprite", object->transform());
     Picture(picture, "shooter_bomerang", special ? Color::FromBytes(255, 200, 60) : Color::FromBytes(200, 230, 255), {0.9f, 0.9f}, kOrderBullet);
     GameObject* wave = Child("Wave", object->transform());
@@ -344,7 +344,7 @@ engine::Prefab BossBomerangTemplate() {
         bomerang->stompWeapon = weapon;
 
         bomerang->bomerangBasic = Bomerang(boss->transform(), "BomerangBasic", false, true);
-        auto* special = static_cast<ShtBulletBomerangSpec*>(Bomerang(boss->transform(), "BomerangSpecial", true, false));
+        auto* special = static_cast<ShtBulletBomerangBurst*>(Bomerang(boss->transform(), "BomerangSpecial", true, false));
         special->clipBoomerang = audio::AudioClip::Create("sfx_shooterBurst", 0.5f);
         GameObject* signs = Child("Signs", special->transform(), {}, false);
         for (int i = 0; i < kSpecialBomerangChildren; ++i) {

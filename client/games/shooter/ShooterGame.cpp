@@ -110,7 +110,7 @@ void BuildShooterGame() {
     // of the enemies' size; built at Start, once the walls are in the world.
     constexpr float kPathCell = 0.5f;
     constexpr int kPathCells = static_cast<int>(2 * kArenaHalfSize / kPathCell);
-    GameObject::Create("PathService")->AddComponent<services::PathService>()->gridSpec = {
+    GameObject::Create("PathService")->AddComponent<services::PathService>()->gridLayout = {
         .origin = {-kArenaHalfSize, -kArenaHalfSize}, .width = kPathCells, .height = kPathCells, .cellSize = kPathCell,
         .agentRadius = 0.5f, .wallLayerMask = 1 << kLayerGround};
 

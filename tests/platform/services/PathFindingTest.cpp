@@ -21,7 +21,7 @@ using engine::GameObject;
 using engine::Vector2;
 using services::Path;
 using services::PathGrid;
-using services::PathGridSpec;
+using services::PathGridLayout;
 using services::PathRequester;
 using services::PathService;
 
@@ -367,7 +367,7 @@ TEST_F(PathServiceTest, TheGridIsBuiltFromTheStaticWallsOnStart) {
     mover->AddComponent<physics::CircleCollider2D>(physics::CircleColliderDef{.radius = 0.5f});
 
     PathService* built = GameObject::Create("Scene paths")->AddComponent<PathService>();
-    built->gridSpec = PathGridSpec{.origin = {0, 0}, .width = 10, .height = 10, .cellSize = 1.0f, .agentRadius = 0.4f,
+    built->gridLayout = PathGridLayout{.origin = {0, 0}, .width = 10, .height = 10, .cellSize = 1.0f, .agentRadius = 0.4f,
                                    .wallLayerMask = 1 << kWallLayer};
     Step();
     const PathGrid& grid = built->grid();

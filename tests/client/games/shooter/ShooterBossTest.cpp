@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/games/shooter/ShtBulletBomerangSpec.hpp"
+#include "client/games/shooter/ShtBulletBomerangBurst.hpp"
 #include "client/games/shooter/ShtBulletLaserDOT.hpp"
 #include "client/games/shooter/ShtBulletMeteor.hpp"
 #include "client/games/shooter/ShtEnemyBomerang.hpp"
@@ -165,7 +165,7 @@ TEST_F(ShooterBosses, TheSpecialBoomerangBurstsIntoFiveAlongItsSigns) {
     ASSERT_TRUE(Enter(t));
     PlacePlayer({0.0f, -2.0f});
     ShtEnemyBomerang* boss = Bomerang({-6.0f, -2.0f});
-    auto* special = static_cast<ShtBulletBomerangSpec*>(boss->bomerangSpecial.Get());
+    auto* special = static_cast<ShtBulletBomerangBurst*>(boss->bomerangSpecial.Get());
     ASSERT_EQ(special->bomerangs.size(), 5u);
     ASSERT_TRUE(RunUntil([&] { return Shown(special); }, 100));
     Settings()->shooterAttribut.enemyBossBomerang.attSpecialDelay = 100.0f;

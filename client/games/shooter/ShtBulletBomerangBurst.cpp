@@ -1,4 +1,4 @@
-#include "client/games/shooter/ShtBulletBomerangSpec.hpp"
+#include "client/games/shooter/ShtBulletBomerangBurst.hpp"
 
 #include "client/games/shooter/ShtEnemyRules.hpp"
 #include "client/games/shooter/ShtSingleton.hpp"
@@ -8,7 +8,7 @@
 
 using namespace shootergame;
 
-void ShtBulletBomerangSpec::InitialBullet() {
+void ShtBulletBomerangBurst::InitialBullet() {
     ShtBulletBomerang::InitialBullet();
     for (auto& child : bomerangs)
         if (child) child->InitialBullet();
@@ -17,7 +17,7 @@ void ShtBulletBomerangSpec::InitialBullet() {
         for (engine::Transform* sign : signParent->transform()->children()) _signs.emplace_back(sign);
 }
 
-void ShtBulletBomerangSpec::Update() {
+void ShtBulletBomerangBurst::Update() {
     _hitDelay += engine::Time::deltaTime();
     Spin(800.0f, false);
     if (_state == BOMERANG_STATE::GO && (_position - _target).sqrMagnitude() <= kArriveSqr) {
@@ -26,11 +26,11 @@ void ShtBulletBomerangSpec::Update() {
     }
 }
 
-void ShtBulletBomerangSpec::FixedUpdate() {
+void ShtBulletBomerangBurst::FixedUpdate() {
     if (_state == BOMERANG_STATE::GO) MoveToTarget();
 }
 
-engine::Routine ShtBulletBomerangSpec::Burst() {
+engine::Routine ShtBulletBomerangBurst::Burst() {
     engine::Vector2 direction = RandomInsideCircle(1.0f).normalized();
     if (direction.sqrMagnitude() == 0.0f) direction = engine::Vector2::right();
     _offset = direction * kBurstReach;

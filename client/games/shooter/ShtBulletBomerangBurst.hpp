@@ -9,7 +9,7 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/engine/Routine.hpp"
 
-class ShtBulletBomerangSpec : public ShtBulletBomerang {
+class ShtBulletBomerangBurst : public ShtBulletBomerang {
 public:
     static constexpr float kBurstReach = 10.0f;
     static constexpr float kBurstStep = 72.0f;
