@@ -1,3 +1,4 @@
+#include "client/menu/MenuActions.hpp"
 #include "client/menu/InsufficientTicketDisplayer.hpp"
 
 #include <string>
@@ -66,7 +67,7 @@ void InsufficientTicketDisplayer::BtnAction_GoSlotScene() {
 
 void InsufficientTicketDisplayer::BtnAction_Close() {
     Click();
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
 
 engine::Prefab InsufficientTicketDisplayer::Template(bool portrait) {

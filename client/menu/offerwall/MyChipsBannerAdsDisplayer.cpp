@@ -10,5 +10,5 @@ void MyChipsBannerAdsDisplayer::Awake() {
 }
 
 void MyChipsBannerAdsDisplayer::ButtonActionClose() {
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }

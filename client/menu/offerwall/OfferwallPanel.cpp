@@ -39,7 +39,7 @@ void OfferwallPanel::ButtonActionBack() {
     if (MenuUIConnector* connector = MenuUIConnector::Instance.Get()) connector->DisableButtonBack();
     if (AppLovinManager* ads = AppLovinManager::Instance())
         if (ads->appLovinBanner) ads->appLovinBanner->ShowHideBannerAds(true, AdsBannerPlacement::MainMenu);
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
 
 void OfferwallPanel::PF_GetCurrency() {

@@ -75,7 +75,7 @@ void OnBoardingMenuManager::EndTour() {
     // The lifted control goes back to the menu before the tour canvas goes.
     ReleaseTarget();
     if (Instance.Get() == this) Instance.Reset();
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
 
 engine::Routine OnBoardingMenuManager::EnumSearchButton() {

@@ -45,7 +45,7 @@ void TutorialGameDisplayer::BtnAction_MovePage(bool next) {
 
 void TutorialGameDisplayer::BtnAction_Close() {
     menu::Click();
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
 
 void TutorialGameDisplayer::ShowPageText() {

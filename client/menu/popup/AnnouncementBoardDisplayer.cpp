@@ -84,5 +84,5 @@ void AnnouncementBoardDisplayer::BtnAction_HyperLink(int index) {
 
 void AnnouncementBoardDisplayer::btnAction_tutup() {
     menu::Click();
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }

@@ -50,7 +50,7 @@ void VoucherRedeemDisplayer::BtnAction_Back() {
     menu::Click();
     if (_claimOut) return;
     DRedeemEvent = nullptr;
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
 
 void VoucherRedeemDisplayer::BtnAction_RedeemVoucher() { menu::Click(); }

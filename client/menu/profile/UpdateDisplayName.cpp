@@ -1,3 +1,4 @@
+#include "client/menu/MenuActions.hpp"
 #include "client/menu/profile/UpdateDisplayName.hpp"
 
 #include <fmt/format.h>
@@ -111,7 +112,7 @@ void UpdateDisplayName::BtnAction_batal() {
 
 void UpdateDisplayName::ReleaseSelf() {
     // Made by the catalogue: released there; otherwise it is simply destroyed.
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
 
 // ---- the sign-in's name prompt ----------------------------------------------

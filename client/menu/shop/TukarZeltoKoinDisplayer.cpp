@@ -77,7 +77,7 @@ void TukarZeltoKoinDisplayer::BtnAction_Close() {
     BuyCallback = nullptr;
     menu::Click();
     ShowShopFrame(true);
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
 
 void TukarZeltoKoinDisplayer::BtnAction_CancelBuy() {

@@ -23,5 +23,5 @@ void PrivacySurveyDisplayer::BtnAction_batal() {
 }
 
 void PrivacySurveyDisplayer::Release() {
-    if (!content::TemplateCatalog::Main().ReleaseInstance(gameObject())) engine::GameObject::Destroy(gameObject());
+    menu::ReleaseInstance(gameObject());
 }
