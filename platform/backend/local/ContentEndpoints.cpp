@@ -44,6 +44,7 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterProfileEndpoints(backend);
     RegisterCampaignEndpoints(backend);
     RegisterVoucherEndpoints(backend);
+    RegisterPhoneEndpoints(backend);
 }
 
 void RegisterContentEndpoints(LocalBackend& backend) {

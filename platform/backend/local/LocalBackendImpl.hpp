@@ -45,6 +45,7 @@ struct LocalBackend::Impl {
     /// reach the state only under it.
     mutable std::recursive_mutex stateMutex;
     std::vector<std::string> assetErrorLogs;
+    std::map<std::string, std::string, std::less<>> phoneReservations;  // number -> player id (URL_UpdateNoHP)
     /// Last: stopped first, while the state it serves still exists.
     std::unique_ptr<LocalWebServer> web;
 
