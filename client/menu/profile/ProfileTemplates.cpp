@@ -6,6 +6,8 @@
 #include "client/menu/MenuWidgets.hpp"
 #include "client/menu/prize/PrizeTemplates.hpp"
 #include "client/menu/profile/BiodataProfilManager.hpp"
+#include "client/menu/profile/CancelUpdatePhone.hpp"
+#include "client/menu/profile/UpdatePhoneNumber.hpp"
 #include "client/menu/profile/ProfileManager.hpp"
 #include "client/menu/profile/UpdateDisplayName.hpp"
 #include "client/menu/setting/SettingTemplates.hpp"
@@ -74,6 +76,63 @@ engine::Prefab FaqTemplate() {
     });
 }
 
+// The add-or-change panel: the number, then the same number again on its confirmation step.
+engine::Prefab ChangePhoneTemplate() {
+    return engine::Prefab(profile_keys::ChangePhone, [](Transform* parent) {
+        ui::Image* backdrop = ui::CreateImage("PanelChangePhone", parent, RectSpec::Stretch(), {.color = menu::kBackdrop});
+        auto* panelPhone = backdrop->gameObject()->AddComponent<UpdatePhoneNumber>();
+        engine::Handle<UpdatePhoneNumber> target(panelPhone);
+        ui::Image* panel = ui::CreateImage("Panel", backdrop->transform(), {.sizeDelta = {620, 460}}, {.color = menu::kPaper});
+        Transform* p = panel->transform();
+        menu::CreateLabel("TxtTitle", p, {.anchoredPosition = {0, 160}, .sizeDelta = {560, 60}}, "Nomor Handphone", 36);
+        panelPhone->inputNoHP = prize::CreateInput("InputNoHP", p, {.anchoredPosition = {0, 30}, .sizeDelta = {520, 80}}, "Nomor handphone");
+        panelPhone->inputNoHP->onValueChanged.AddPersistentListener(panelPhone, [target](const std::string& text) {
+            if (target) target->OnChangeInput(text);
+        });
+        ui::Button* ok = menu::CreateLabelButton("BtnConfirm", p, {.anchoredPosition = {140, -140}, .sizeDelta = {220, 80}}, "Lanjut");
+        menu::Bind(ok->onClick, panelPhone, &UpdatePhoneNumber::BtnAction_Confirm);
+        panelPhone->btnConfirm = ok;
+        ui::Button* back = menu::CreateLabelButton("BtnKembali", p, {.anchoredPosition = {-140, -140}, .sizeDelta = {220, 80}}, "Kembali",
+                                                   menu::kGrey);
+        menu::Bind(back->onClick, panelPhone, &UpdatePhoneNumber::BtnAction_Kembali);
+
+        ui::Image* confirm = ui::CreateImage("PanelReConfirm", p, RectSpec::Stretch(), {.color = menu::kPaper});
+        Transform* c = confirm->transform();
+        menu::CreateLabel("TxtTitle", c, {.anchoredPosition = {0, 160}, .sizeDelta = {560, 60}}, "Ketik ulang nomor handphone", 32);
+        panelPhone->inputConfirmNoHP =
+            prize::CreateInput("InputConfirmNoHP", c, {.anchoredPosition = {0, 30}, .sizeDelta = {520, 80}}, "Nomor handphone");
+        panelPhone->inputConfirmNoHP->onValueChanged.AddPersistentListener(panelPhone, [target](const std::string& text) {
+            if (target) target->OnChangeInputReConfirm(text);
+        });
+        ui::Button* again = menu::CreateLabelButton("BtnReconfirm", c, {.anchoredPosition = {0, -140}, .sizeDelta = {260, 80}}, "Simpan");
+        menu::Bind(again->onClick, panelPhone, &UpdatePhoneNumber::BtnAction_ReConfirm);
+        panelPhone->btnReconfirm = again;
+        panelPhone->panelReConfirm = confirm->gameObject();
+        confirm->gameObject()->SetActive(false);
+        return backdrop->gameObject();
+    });
+}
+
+// The cancel panel of a pending change: the number in force and the one asked for.
+engine::Prefab BatalPhoneTemplate() {
+    return engine::Prefab(profile_keys::BatalHP, [](Transform* parent) {
+        ui::Image* backdrop = ui::CreateImage("PanelBatalHP", parent, RectSpec::Stretch(), {.color = menu::kBackdrop});
+        auto* cancel = backdrop->gameObject()->AddComponent<CancelUpdatePhone>();
+        ui::Image* panel = ui::CreateImage("Panel", backdrop->transform(), {.sizeDelta = {620, 460}}, {.color = menu::kPaper});
+        Transform* p = panel->transform();
+        menu::CreateLabel("TxtTitle", p, {.anchoredPosition = {0, 160}, .sizeDelta = {560, 60}}, "Batalkan pergantian nomor?", 32);
+        cancel->txtNomorOld = menu::CreateLabel("TxtNomorOld", p, {.anchoredPosition = {0, 70}, .sizeDelta = {520, 50}}, "", 28);
+        cancel->txtNomorNew = menu::CreateLabel("TxtNomorNew", p, {.anchoredPosition = {0, 10}, .sizeDelta = {520, 50}}, "", 28);
+        ui::Button* yes = menu::CreateLabelButton("BtnBatalGanti", p, {.anchoredPosition = {140, -140}, .sizeDelta = {220, 80}}, "Batalkan",
+                                                  Color::FromBytes(232, 94, 94));
+        menu::Bind(yes->onClick, cancel, &CancelUpdatePhone::BtnAction_BatalGanti);
+        ui::Button* back = menu::CreateLabelButton("BtnKembali", p, {.anchoredPosition = {-140, -140}, .sizeDelta = {220, 80}}, "Kembali",
+                                                   menu::kGrey);
+        menu::Bind(back->onClick, cancel, &CancelUpdatePhone::BtnAction_Kembali);
+        return backdrop->gameObject();
+    });
+}
+
 // A row of the biodata: label, value and its edit button.
 ui::Text* BiodataRow(const char* name, Transform* parent, float y, const char* label, BiodataProfilManager* biodata,
                      void (BiodataProfilManager::*edit)()) {
@@ -110,12 +169,17 @@ engine::Prefab CanvasTemplate() {
         menu::Bind(copy->onClick, profile, &ProfileManager::BtnAction_SimpanKode);
         profile->parentContent = ui::CreateUIObject("TierContent", b, Top(0, -420, 640, 200))->transform();
 
-        GameObject* rows = ui::CreateUIObject("Biodata", b, Top(0, -600, 680, 240));
+        GameObject* rows = ui::CreateUIObject("Biodata", b, Top(0, -620, 680, 280));
         auto* biodata = rows->AddComponent<BiodataProfilManager>();
         biodata->refUpdateNama = profile_keys::UpdateNama;
         biodata->refUpdateEmail = profile_keys::UpdateEmail;
         biodata->txtNama = BiodataRow("RowNama", rows->transform(), -50, "Nama", biodata, &BiodataProfilManager::BtnAction_EditNama);
         biodata->txtEmail = BiodataRow("RowEmail", rows->transform(), -150, "Email", biodata, &BiodataProfilManager::BtnAction_EditEmail);
+        biodata->refPanelChangePhone = profile_keys::ChangePhone;
+        biodata->refBatalHP = profile_keys::BatalHP;
+        biodata->txtNoHP = BiodataRow("RowPhone", rows->transform(), -250, "No. HP", biodata, &BiodataProfilManager::BtnAction_GantiNomor);
+        biodata->txtStatusButton = rows->transform()->Find("RowPhone/BtnEdit")->GetComponentInChildren<ui::Text>(true);
+        biodata->txtInfoRequest = menu::CreateLabel("TxtInfoRequest", rows->transform(), Top(0, -310, 640, 36), "", 22);
 
         profile->refSetting = kSettingPanelKey;
         profile->refPanelFAQ = profile_keys::Faq;
@@ -123,7 +187,7 @@ engine::Prefab CanvasTemplate() {
         const Entry entries[] = {{"BtnSetting", "Pengaturan", &ProfileManager::BtnAction_OpenSetting},
                                  {"BtnFAQ", "Tanya Jawab", &ProfileManager::BtnAction_FAQ},
                                  {"BtnPrivacy", "Kebijakan Privasi", &ProfileManager::BtnAction_Privacy}};
-        float y = -900;
+        float y = -950;
         for (const Entry& entry : entries) {
             ui::Button* button = menu::CreateLabelButton(entry.name, b, Top(0, y, 520, 80), entry.label, menu::kGold, 30);
             menu::Bind(button->onClick, profile, entry.action);
@@ -141,4 +205,6 @@ void RegisterProfileTemplates(content::TemplateCatalog& templates) {
     templates.RegisterTemplate(profile_keys::UpdateNama, EditorTemplate(profile_keys::UpdateNama, "Ubah Nama", "Nama panggilan", false));
     templates.RegisterTemplate(profile_keys::UpdateEmail, EditorTemplate(profile_keys::UpdateEmail, "Ubah Email", "Alamat email", true));
     templates.RegisterTemplate(profile_keys::Faq, FaqTemplate());
+    templates.RegisterTemplate(profile_keys::ChangePhone, ChangePhoneTemplate());
+    templates.RegisterTemplate(profile_keys::BatalHP, BatalPhoneTemplate());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The profile screen's templates, built in code: the profile canvas with its
-// biodata rows, the name and e-mail editors and the FAQ panel.
+// biodata rows, the name and e-mail editors, the phone panels and the FAQ panel.
 namespace content {
 class TemplateCatalog;
 }
@@ -10,6 +10,8 @@ inline constexpr const char* Canvas = "prfMenProf_canvasProfile";
 inline constexpr const char* UpdateNama = "prfMenProf_updateNama";
 inline constexpr const char* UpdateEmail = "prfMenProf_updateEmail";
 inline constexpr const char* Faq = "prfMenProf_faq";
+inline constexpr const char* ChangePhone = "prfMenProf_changePhone";
+inline constexpr const char* BatalHP = "prfMenProf_batalHP";
 } // namespace profile_keys
 
 void RegisterProfileTemplates(content::TemplateCatalog& templates);

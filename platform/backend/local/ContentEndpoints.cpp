@@ -46,6 +46,7 @@ void RegisterWebEndpoints(LocalBackend& backend) {
     RegisterSurveyEndpoints(backend);
     RegisterCampaignEndpoints(backend);
     RegisterVoucherEndpoints(backend);
+    RegisterPhoneEndpoints(backend);
 }
 
 void RegisterContentEndpoints(LocalBackend& backend) {

@@ -50,6 +50,8 @@ struct LocalBackend::Impl {
     std::vector<std::string> iapHistoryReports;
     /// Bodies of the survey answers accepted at URL_SendingSurvey.
     std::vector<std::string> surveyAnswers;
+    /// Phone numbers reserved at URL_UpdateNoHP: number -> player id.
+    std::map<std::string, std::string, std::less<>> phoneReservations;
     /// Last: stopped first, while the state it serves still exists.
     std::unique_ptr<LocalWebServer> web;
 

@@ -44,5 +44,8 @@ void RegisterSurveyEndpoints(LocalBackend& backend);
 /// the item's consume), URL_VoucherRedeem (the claim only; the client consumes)
 /// and URL_GetHistoryVoucher (the player's claims of one month).
 void RegisterVoucherEndpoints(LocalBackend& backend);
+/// The phone numbers' register (URL_UpdateNoHP): reserves a number for one
+/// player (refused when it is reserved already, by anyone) or releases it.
+void RegisterPhoneEndpoints(LocalBackend& backend);
 
 } // namespace backend
