@@ -21,6 +21,8 @@
 #include "client/menu/friends/FriendTemplates.hpp"
 #include "client/menu/history/HistoryMatchManager.hpp"
 #include "client/menu/history/HistoryTemplates.hpp"
+#include "client/menu/profile/DemoProfileItems.hpp"
+#include "client/menu/profile/FrameProfileDisplayer.hpp"
 #include "client/menu/profile/ProfileTemplates.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
@@ -49,10 +51,8 @@
 #include "client/menu/roulette/RouletteTemplates.hpp"
 #include "client/menu/prize/VoucherRedeemDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
-#include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
-#include "client/models/ItemProfileContent.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
@@ -77,15 +77,7 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
     assets.RegisterDataAsset("ev_shooter", GeneralEventContent{.iconGameList = {"iconGame_MonsterShoot"},
                                                                .bannerGameDetail = {"bannerGame_MonsterShoot"}});
-    for (int code = 0; code <= 6; ++code) {
-        assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
-                                 AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});
-        ItemProfileContent frame;
-        frame.itemName = "Bingkai " + std::to_string(code);
-        frame.itemCode = code;
-        frame.itemIcon = {"frame_" + std::to_string(code)};
-        assets.RegisterDataAsset(DataCenter::GetFrameProfileID(code), frame);
-    }
+    RegisterDemoProfileItems(assets);
 }
 
 } // namespace
@@ -161,6 +153,8 @@ void ResetMenuForTests() {
     MenuSceneV2Manager::DRefreshCurrencyUI.Clear();
     MenuSceneV2Manager::DReleaseReferenceMenu.Clear();
     ProfileIconInitializer::DRefreshProfileUI.Clear();
+    FrameProfileDisplayer::DPreviewFrame = nullptr;
+    FrameProfileDisplayer::DPreviewAvatar = nullptr;
     EventPropertyDuelDisplayer::_exitSceneAction = nullptr;
     MenuMainGameManager::directOpenGameAll = false;
     MenuUIConnector::Instance.Reset();
