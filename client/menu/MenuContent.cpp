@@ -21,7 +21,9 @@
 #include "client/menu/friends/FriendTemplates.hpp"
 #include "client/menu/history/HistoryMatchManager.hpp"
 #include "client/menu/history/HistoryTemplates.hpp"
+#include "client/menu/profile/CancelUpdatePhone.hpp"
 #include "client/menu/profile/ProfileTemplates.hpp"
+#include "client/menu/profile/UpdatePhoneNumber.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
@@ -179,4 +181,6 @@ void ResetMenuForTests() {
     FriendChallengeManager::friendId.clear();
     FriendChallengeManager::friendName.clear();
     HistoryMatchManager::assetGameHistory.clear();
+    UpdatePhoneNumber::onChangePhoneEvent = nullptr;
+    CancelUpdatePhone::onChangePhoneEvent = nullptr;
 }
