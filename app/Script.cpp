@@ -6,22 +6,28 @@
 
 namespace {
 
-// The demo road: the splash, sign-in as Budi (account id AB12CD), the menu's
-// start-up pop-ups closed when they show (the daily reward until the day is
-// claimed, over the announcement board), a demo jewel-catch event's duel (its
-// card found by name, as the home row is shuffled) paid with a golden ticket,
-// the match played by the bot, its outcome, and back to the menu.
+// The demo road: the splash, sign-in as Budi (account id AB12CD) unless the
+// data folder is signed in already, the menu's start-up pop-ups closed when
+// they show (the first-match quest's reward once a match was played, the daily
+// reward until the day is claimed, over the announcement board), a demo
+// jewel-catch event's duel (its card found by name, as the home row is
+// shuffled) paid with a golden ticket, the match played by the bot, its
+// outcome, and back to the menu.
 constexpr std::string_view kDemo = R"(# zelto's demo: one jewel-catch duel, from the splash back to the menu.
 prompts yes
 scene scene_Login 120
-click CanvasLogin/BtnOpenLogin 60
+# A data folder signed in already goes straight to "Mulai Main".
+if-first CanvasLogin/BtnOpenLogin CanvasLogin/BtnEnterGame 60
+click CanvasLogin/BtnOpenLogin
 click CanvasLogin/LoginMethods/BtnVorkaId
 type CanvasLogin/VorkaIdPanel/InputVorkaId AB12CD
 click CanvasLogin/VorkaIdPanel/BtnMasuk
 close-if CanvasAdsAgreement/Panel/BtnAgree 10
+end
 click CanvasLogin/BtnEnterGame 30
 scene scene_Menu
-close-if AdPlaceholder/BtnCloseAd 4
+close-if AdPlaceholder/BtnCloseAd 10
+close-if CanvasMenuRoot/CanvasRootParent/PopupQuestComplete/Panel/BtnClaim 4
 close-if CanvasMenuRoot/CanvasRootParent/CanvasDailyReward/Panel/BtnClose 4
 close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
 close-if CanvasMenuRoot/CanvasRootParent/CanvasAnnouncement/Panel/BtnNext 2
@@ -63,6 +69,7 @@ constexpr Shape kShapes[] = {
     {"type", 2, 99, -1},     {"drag", 5, 5, -1},  {"drag-screen", 4, 4, -1}, {"back", 0, 0, -1},
     {"sleep", 1, 1, 0},      {"print", 0, 99, -1}, {"prompts", 1, 1, -1},   {"play", 0, 1, 0},
     {"outcome", 0, 1, 0},    {"screenshot", 1, 1, -1}, {"click-text", 1, 2, 1},
+    {"if-first", 2, 3, 2},   {"end", 0, 0, -1},
 };
 
 } // namespace
@@ -73,11 +80,12 @@ std::optional<Script> Script::Parse(std::string_view text, const std::string& na
     Script script{.name = name, .steps = {}};
     std::istringstream in{std::string(text)};
     std::string raw;
+    std::vector<size_t> open;  // the if-first steps whose `end` is still to come
     for (int line = 1; std::getline(in, raw); ++line) {
         if (const size_t hash = raw.find('#'); hash != std::string::npos && raw.rfind("print", 0) != 0)
             raw.erase(hash);
         std::istringstream words(raw);
-        ScriptStep step{.line = line, .verb = {}, .args = {}, .rest = {}};
+        ScriptStep step{.line = line, .verb = {}, .args = {}, .rest = {}, .skipTo = 0};
         if (!(words >> step.verb)) continue;
         for (std::string w; words >> w;) step.args.push_back(w);
         auto fail = [&](const std::string& why) {
@@ -111,7 +119,17 @@ std::optional<Script> Script::Parse(std::string_view text, const std::string& na
             while (!step.rest.empty() && (step.rest.back() == ' ' || step.rest.back() == '\t' || step.rest.back() == '\r'))
                 step.rest.pop_back();
         }
+        if (step.verb == "if-first") open.push_back(script.steps.size());
+        if (step.verb == "end") {
+            if (open.empty()) return fail("'end' without an 'if-first'");
+            script.steps[open.back()].skipTo = script.steps.size() + 1;
+            open.pop_back();
+        }
         script.steps.push_back(std::move(step));
+    }
+    if (!open.empty()) {
+        error = name + " line " + std::to_string(script.steps[open.back()].line) + ": 'if-first' without an 'end'";
+        return std::nullopt;
     }
     return script;
 }

@@ -16,6 +16,9 @@
 //   play [SECONDS]               the bot plays the running jewel-catch match to its end (default 240 s)
 //   outcome [SECONDS]            wait for the result screen's outcome and print it (default 60 s)
 //   screenshot FILE              write the window as PNG (headless: skipped)
+//   if-first PATH OTHER [SECONDS] wait until PATH or OTHER shows (default 60 s); the steps up to
+//                                the matching `end` run when PATH showed first, else are skipped
+//   end                          closes an if-first
 // Paths are those of ui::EventSystem::FindByPath. Times count run time: the
 // virtual clock headless, the wall clock in the window.
 #include <optional>
@@ -28,6 +31,7 @@ struct ScriptStep {
     std::string verb;
     std::vector<std::string> args;  // the words after the verb
     std::string rest;               // the text after the verb's first argument (type) or after the verb (print)
+    size_t skipTo = 0;              // if-first: the index of the step after its `end`
 };
 
 struct Script {

@@ -93,7 +93,7 @@ double ScriptRunner::Elapsed() const { return engine::Time::realtimeSinceStartup
 
 double ScriptRunner::Limit(const ScriptStep& step, double fallback) const {
     const bool timed = step.verb == "sleep" || step.verb == "play" || step.verb == "outcome";
-    const size_t at = timed ? 0 : 1;
+    const size_t at = timed ? 0 : step.verb == "if-first" ? 2 : 1;
     return step.args.size() > at ? std::stod(step.args[at]) : fallback;
 }
 
@@ -108,8 +108,9 @@ void ScriptRunner::Update() {
     while (next_ < script_.steps.size() && !outcome_->finished) {
         const ScriptStep& step = script_.steps[next_];
         if (stepStarted_ < 0) stepStarted_ = engine::Time::realtimeSinceStartup();
+        skipTo_ = 0;
         if (!RunStep(step)) return;
-        ++next_;
+        next_ = skipTo_ ? skipTo_ : next_ + 1;
         stepStarted_ = -1.0;
         steadySince_ = -1.0;
     }
@@ -156,6 +157,15 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
         Fail(step, what + " timed out after " + std::to_string(static_cast<int>(Limit(step, fallback))) + " s");
         return true;
     };
+    if (verb == "if-first") {
+        if (!CurtainDown() && Shown(path)) return true;
+        if (!CurtainDown() && Shown(step.args[1])) {
+            skipTo_ = step.skipTo;
+            return true;
+        }
+        return timedOut(60, "waiting for " + path + " or " + step.args[1]);
+    }
+    if (verb == "end") return true;
     if (verb == "wait") {
         if (Shown(path)) return true;
         return timedOut(30, "waiting for " + path);

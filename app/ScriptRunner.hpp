@@ -42,6 +42,7 @@ private:
     Screenshot screenshot_;
     std::shared_ptr<ScriptOutcome> outcome_;
     size_t next_ = 0;
+    size_t skipTo_ = 0;  // set by a step that jumps (if-first skipping its block)
     double stepStarted_ = -1.0;
     std::string scene_;
     std::string prompts_ = "off";

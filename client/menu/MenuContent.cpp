@@ -21,9 +21,11 @@
 #include "client/menu/friends/FriendTemplates.hpp"
 #include "client/menu/history/HistoryMatchManager.hpp"
 #include "client/menu/history/HistoryTemplates.hpp"
+#include "client/menu/profile/CancelUpdatePhone.hpp"
 #include "client/menu/profile/DemoProfileItems.hpp"
 #include "client/menu/profile/FrameProfileDisplayer.hpp"
 #include "client/menu/profile/ProfileTemplates.hpp"
+#include "client/menu/profile/UpdatePhoneNumber.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
 #include "client/menu/quest/DemoRewardBundles.hpp"
 #include "client/menu/quest/QuestTemplates.hpp"
@@ -173,4 +175,6 @@ void ResetMenuForTests() {
     FriendChallengeManager::friendId.clear();
     FriendChallengeManager::friendName.clear();
     HistoryMatchManager::assetGameHistory.clear();
+    UpdatePhoneNumber::onChangePhoneEvent = nullptr;
+    CancelUpdatePhone::onChangePhoneEvent = nullptr;
 }

@@ -61,9 +61,17 @@ void AdMediation::Initialize(std::function<void(bool)> onStarted) {
         success = scriptedStarts_.front();
         scriptedStarts_.pop_front();
     }
+    ++startsUnderWay_;
     After(startDelay_, [this, success, onStarted = std::move(onStarted)] {
         initialized_ = initialized_ || success;
+        --startsUnderWay_;
         if (onStarted) onStarted(success);
+        // Loads asked for while the start ran go ahead now, or fail as unstarted.
+        if (initialized_ || startsUnderWay_ == 0) {
+            std::vector<std::pair<AdFormat, std::string>> waiting;
+            waiting.swap(loadsAwaitingStart_);
+            for (const auto& [format, adUnitId] : waiting) Load(format, adUnitId);
+        }
     });
 }
 
@@ -148,6 +156,10 @@ void AdMediation::ShowRewardedAd(const std::string& adUnitId) {
 }
 
 void AdMediation::Load(AdFormat format, const std::string& adUnitId) {
+    if (!initialized_ && startsUnderWay_ > 0) {
+        loadsAwaitingStart_.emplace_back(format, adUnitId);
+        return;
+    }
     std::optional<AdError> failure = NextLoadFailure(adUnitId);
     After(loadDelay_, [this, format, adUnitId, failure] {
         const AdInfo info{.adUnitId = adUnitId};
@@ -247,6 +259,8 @@ int AdMediation::CallCount(AdCallKind kind, std::string_view adUnitId) const {
 void AdMediation::ResetForTests() {
     alive_ = std::make_shared<int>(0);
     initialized_ = false;
+    startsUnderWay_ = 0;
+    loadsAwaitingStart_.clear();
     creativeDebugger_ = verboseLogging_ = true;
     placeholderPanels_ = false;
     startDelay_ = 0.2;

@@ -9,7 +9,8 @@
 // closes `placeholderSeconds` later; with placeholder panels on (the desktop) it
 // is a panel that the player closes. Tests script, per ad-unit id, a failed
 // load, a display failure, or a close with or without a reward and its timing.
-// Loads made before a successful start fail. Main-thread only.
+// A load made while a start is under way waits for it; a load made before any
+// start, or whose start failed, fails. Main-thread only.
 #include <deque>
 #include <functional>
 #include <map>
@@ -181,6 +182,8 @@ private:
     void Record(AdCallKind kind, const std::string& adUnitId) { calls_.push_back({kind, adUnitId}); }
 
     bool initialized_ = false;
+    int startsUnderWay_ = 0;
+    std::vector<std::pair<AdFormat, std::string>> loadsAwaitingStart_;
     bool creativeDebugger_ = true;
     bool verboseLogging_ = true;
     bool placeholderPanels_ = false;

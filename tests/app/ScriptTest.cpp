@@ -16,6 +16,11 @@ TEST(ScriptTest, ParsesStepsAndRefusesBadOnesNamingTheLine) {
                                 "s", error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->steps.size(), 4u);
+    // Nested blocks: each if-first skips to the step after its own end.
+    auto blocks = Script::Parse("if-first A B\nback\nif-first C D 5\nback\nend\nend\nback\n", "s", error);
+    ASSERT_TRUE(blocks) << error;
+    EXPECT_EQ(blocks->steps[0].skipTo, 6u);
+    EXPECT_EQ(blocks->steps[2].skipTo, 5u);
     EXPECT_EQ(script->steps[0].line, 3);
     EXPECT_EQ(script->steps[0].args, (std::vector<std::string>{"A/B", "5"}));
     EXPECT_EQ(script->steps[1].rest, "hello world");
@@ -32,6 +37,9 @@ TEST(ScriptTest, ParsesStepsAndRefusesBadOnesNamingTheLine) {
         {"sleep -1\n", "s line 1: 'sleep' takes seconds, not '-1'"},
         {"drag A 1 2 x 4\n", "s line 1: 'drag' takes screen coordinates, not 'x'"},
         {"prompts maybe\n", "s line 1: 'prompts' takes yes, no or off"},
+        {"back\nend\n", "s line 2: 'end' without an 'if-first'"},
+        {"if-first A B\nif-first C D\nend\n", "s line 1: 'if-first' without an 'end'"},
+        {"if-first A B soon\nend\n", "s line 1: 'if-first' takes seconds, not 'soon'"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(Script::Parse(c.text, "s", error)) << c.text;
@@ -64,6 +72,15 @@ TEST(ScriptTest, TheDemoPlaysADuelHeadlessFromTheSplashBackToTheMenu) {
                                      "script: screen scene_Menu", "script: back in the menu", "script: demo done"},
                         &missing))
         << "missing or out of order: " << missing << "\n" << run.output;
+
+    // Again on the same folder: the stored sign-in skips the login steps.
+    const auto again = RunZelto(dir, {"--headless", "--script", "demo", "--data-dir", dir.Path(), "--log-level", "error"},
+                                std::chrono::seconds(240));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(InOrder(again.output, {"script: screen scene_Login", "script: screen scene_Menu", "script: outcome ",
+                                       "script: demo done"},
+                        &missing))
+        << "missing or out of order: " << missing << "\n" << again.output;
 }
 
 TEST(ScriptTest, AnUnknownStepOrATimeOutExitsNonZeroNamingTheLine) {

@@ -40,12 +40,13 @@ void Register(const std::string& number, bool reserve, std::function<void()> onD
                 onDone();
                 return;
             }
-            friends::Popup(fmt::format("Error FB[{}] : {}", answer.code, friends::Outside(answer.message)));
+            // The caller's clean-up takes the wait overlay down, which would hide a pop-up shown before it.
             onFailed();
+            friends::Popup(fmt::format("Error FB[{}] : {}", answer.code, friends::Outside(answer.message)));
         },
         [onFailed](const std::string& why) {
-            friends::Popup("Error FB : " + friends::Outside(why));
             onFailed();
+            friends::Popup("Error FB : " + friends::Outside(why));
         });
 }
 

@@ -25,6 +25,14 @@ constexpr const char* kBiodata = "CanvasMenuRoot/CanvasRootParent/CanvasProfile/
 constexpr const char* kChange = "CanvasMenuRoot/CanvasRootParent/PanelChangePhone";
 constexpr const char* kCancel = "CanvasMenuRoot/CanvasRootParent/PanelBatalHP";
 
+// A number in force and no change asked for.
+PhoneData InForce(const std::string& number, int64_t updateDate = 0) {
+    PhoneData phone;
+    phone.crrNumber = number;
+    phone.updateDate = updateDate;
+    return phone;
+}
+
 class ProfilePhoneTest : public FriendsFixture {
 protected:
     bool OpenProfile() {
@@ -93,7 +101,7 @@ TEST_F(ProfilePhoneTest, AFirstNumberNeedsTheCoinMinimumAndIsSetAtOnce) {
 }
 
 TEST_F(ProfilePhoneTest, AChangeIsRequestedCountedDownAndCancelled) {
-    phoneAtStart = PhoneData{.crrNumber = "0812"};
+    phoneAtStart = InForce("0812");
     ASSERT_TRUE(OpenProfile());
     SetCoins(0);  // a change needs no coins
     ASSERT_TRUE(Enter("0899", "0899"));
@@ -119,7 +127,7 @@ TEST_F(ProfilePhoneTest, AChangeIsRequestedCountedDownAndCancelled) {
     ASSERT_TRUE(Click(std::string(kCancel) + "/Panel/BtnBatalGanti"));
     Click(std::string(kCancel) + "/Panel/BtnBatalGanti");
     ASSERT_TRUE(RunUntil([] { return PopUpText() == "Pergantian nomor handphone berhasil dibatalkan."; }, 240));
-    EXPECT_EQ(DataCenter::playerInfo.phoneData, (PhoneData{.crrNumber = "0812", .updateDate = phone.updateDate}));
+    EXPECT_EQ(DataCenter::playerInfo.phoneData, (InForce("0812", phone.updateDate)));
     EXPECT_EQ(Plain(Row("RowPhone/BtnEdit/Text")), "Ubah");
     EXPECT_EQ(Plain(Row("TxtInfoRequest")), "");
     EXPECT_EQ(Writes(), 2);
@@ -133,7 +141,7 @@ TEST_F(ProfilePhoneTest, AChangeIsRequestedCountedDownAndCancelled) {
 }
 
 TEST_F(ProfilePhoneTest, ANumberReservedAlreadyIsRefusedAndNothingIsWritten) {
-    phoneAtStart = PhoneData{.crrNumber = "0812"};
+    phoneAtStart = InForce("0812");
     ASSERT_TRUE(OpenProfile());
     ASSERT_TRUE(Enter("0877", "0877"));
     ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 240));
@@ -142,7 +150,7 @@ TEST_F(ProfilePhoneTest, ANumberReservedAlreadyIsRefusedAndNothingIsWritten) {
     ASSERT_TRUE(RunUntil([] { return Shown(kCancel); }, 60));
     ASSERT_TRUE(Click(std::string(kCancel) + "/Panel/BtnKembali"));
     RunFor(0.1);
-    DataCenter::playerInfo.phoneData = PhoneData{.crrNumber = "0812"};
+    DataCenter::playerInfo.phoneData = InForce("0812");
     const int writes = Writes();
     ASSERT_TRUE(Enter("0877", "0877"));  // still reserved by this player
     ASSERT_TRUE(RunUntil([] { return !PopUpText().empty(); }, 240));

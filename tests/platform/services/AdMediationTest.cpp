@@ -86,6 +86,27 @@ TEST_F(AdMediationTest, LoadsSucceedAfterADelayFailBeforeTheStartAndFailAsScript
     EXPECT_FALSE(sdk_.IsLoaded("r1"));
 }
 
+TEST_F(AdMediationTest, ALoadAskedForWhileTheStartRunsWaitsForItsOutcome) {
+    // The start succeeds: the load follows it, half a second later.
+    sdk_.Initialize(nullptr);
+    sdk_.LoadRewardedAd("r1");
+    RunFor(0.6);
+    EXPECT_TRUE(events_.empty()) << "not failed as unstarted";
+    RunFor(0.3);
+    EXPECT_EQ(events_, std::vector<std::string>{"rewardedLoaded:r1"});
+
+    // The start fails: the waiting load fails as unstarted.
+    sdk_.ResetForTests();
+    events_.clear();
+    AdEventsInto(events_);
+    sdk_.ScriptStart(false);
+    sdk_.Initialize(nullptr);
+    sdk_.LoadRewardedAd("r1");
+    RunFor(1.0);
+    EXPECT_EQ(events_, std::vector<std::string>{"rewardedFailed:r1"});
+    EXPECT_FALSE(sdk_.IsLoaded("r1"));
+}
+
 TEST_F(AdMediationTest, AnUnscriptedRewardedVideoRewardsThenClosesAndAnUnloadedShowFailsToDisplay) {
     Start();
     sdk_.LoadRewardedAd("r1");
