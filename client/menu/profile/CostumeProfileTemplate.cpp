@@ -76,7 +76,7 @@ void FrameRows(Transform* rows, ui::ToggleGroup* group) {
         row->itemProfile = frame;
         row->toggle = toggle;
         Transform* t = toggle->transform();
-        row->imgIcon = ui::CreateImage("Icon", t, menu::TopCentre(0, -56, 96, 96), {.raycastTarget = false});
+        row->imgIcon = ui::CreateImage("Icon", t, menu::TopCentre(0, -48, 80, 80), {.raycastTarget = false});
         row->txtName = menu::CreateLabel("TxtName", t, {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .anchoredPosition = {0, 22}, .sizeDelta = {-8, 34}},
                                          "", 20);
         if (frame.requireUnlock > 0) {
@@ -90,7 +90,9 @@ void FrameRows(Transform* rows, ui::ToggleGroup* group) {
 
 // The "in use" mark that the editor moves onto the row in use.
 GameObject* UsedMark(const char* name, Transform* parent) {
-    ui::Image* mark = ui::CreateImage(name, parent, {.sizeDelta = {84, 30}, .active = false},
+    // Hung from the row's top right corner, where the editor's position puts it over the row's top edge.
+    ui::Image* mark = ui::CreateImage(name, parent,
+                                      {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {84, 26}, .active = false},
                                       {.color = menu::kMenuGreen, .raycastTarget = false});
     ui::CreateText("Label", mark->transform(), RectSpec::Stretch(), {.text = "Dipakai", .fontSize = 18});
     return mark->gameObject();
@@ -111,23 +113,24 @@ engine::Prefab CostumeProfileTemplate(const char* key) {
         menu::Bind(back->onClick, editor, &FrameProfileDisplayer::BtnAction_Kembali);
         menu::CreateLabel("TxtTitle", t, menu::TopCentre(40, -50, 400, 60), "Personalisasi", 40);
 
-        GameObject* avatar = ui::CreateUIObject("PreviewAvatar", t, menu::TopCentre(0, -210, 180, 180));
+        // The frame behind the avatar, a little larger: the picture stays in view.
+        editor->frameProfile = ui::CreateImage("PreviewFrame", t, menu::TopCentre(0, -185, 200, 200), {.raycastTarget = false});
+        GameObject* avatar = ui::CreateUIObject("PreviewAvatar", t, menu::TopCentre(0, -185, 160, 160));
         auto* picture = avatar->AddComponent<ui::RawImage>();
         picture->raycastTarget = false;
         picker->pictureProfile = picture;
-        editor->frameProfile = ui::CreateImage("PreviewFrame", t, menu::TopCentre(0, -210, 220, 220), {.raycastTarget = false});
-        editor->txtFrameName = menu::CreateLabel("TxtFrameName", t, menu::TopCentre(0, -345, 600, 44), "", 30);
-        editor->txtFrameInfo = menu::CreateLabel("TxtFrameInfo", t, menu::TopCentre(0, -390, 640, 40), "", 22);
-        ui::Button* photo = menu::CreateLabelButton("BtnUbahFoto", t, menu::TopCentre(-150, -460, 260, 70), "Ubah Foto",
+        editor->txtFrameName = menu::CreateLabel("TxtFrameName", t, menu::TopCentre(0, -310, 600, 44), "", 30);
+        editor->txtFrameInfo = menu::CreateLabel("TxtFrameInfo", t, menu::TopCentre(0, -350, 640, 40), "", 22);
+        ui::Button* photo = menu::CreateLabelButton("BtnUbahFoto", t, menu::TopCentre(-150, -420, 260, 64), "Ubah Foto",
                                                     Color::FromBytes(41, 190, 232), 28);
         menu::Bind(photo->onClick, editor, &FrameProfileDisplayer::BtnAction_UbahFoto);
-        ui::Button* save = menu::CreateLabelButton("BtnSimpan", t, menu::TopCentre(150, -460, 260, 70), "Simpan", menu::kGold, 28);
+        ui::Button* save = menu::CreateLabelButton("BtnSimpan", t, menu::TopCentre(150, -420, 260, 64), "Simpan", menu::kGold, 28);
         menu::Bind(save->onClick, editor, &FrameProfileDisplayer::BtnAction_Simpan);
 
         Transform* rows = nullptr;
-        ui::ToggleGroup* avatars = Section("Avatar", t, -540, "Avatar", 120, editor->redNotifAva, rows);
+        ui::ToggleGroup* avatars = Section("Avatar", t, -490, "Avatar", 100, editor->redNotifAva, rows);
         AvatarRows(rows, avatars);
-        ui::ToggleGroup* frames = Section("Frame", t, -860, "Bingkai", 150, editor->redNotifFrame, rows);
+        ui::ToggleGroup* frames = Section("Frame", t, -765, "Bingkai", 130, editor->redNotifFrame, rows);
         FrameRows(rows, frames);
         editor->objUsedAvatar = UsedMark("UsedAvatar", t);
         editor->objUsedFrame = UsedMark("UsedFrame", t);

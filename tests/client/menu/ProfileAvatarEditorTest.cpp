@@ -275,6 +275,20 @@ TEST_F(ProfileAvatarEditorTest, AnEmptyGalleryOrAPhotoBlockChangesNothing) {
     EXPECT_EQ(services::GalleryPicker::PickCount(), picks);
 }
 
+TEST_F(ProfileAvatarEditorTest, APlayerWithoutAnAvatarSeesTheRedDotsUntilTheEditorOpens) {
+    ASSERT_TRUE(Boot() && SignIn("AB12CD") && EnterMenu());
+    DataCenter::playerInfo.isEmptyAvatarURL = true;
+    ASSERT_TRUE(Click("CanvasUpDown/Header/ButtonProfile"));
+    ASSERT_TRUE(RunUntil([] { return Shown(kProfileCanvas); }, 120));
+    const std::string dot = std::string(kProfileBody) + "/BtnCustomProfile/RedNotif";
+    EXPECT_TRUE(Shown(dot));
+    ASSERT_TRUE(OpenEditor());
+    EXPECT_TRUE(Shown(Editor("TxtAvatar/RedNotif")));
+    EXPECT_TRUE(Shown(Editor("TxtFrame/RedNotif")));
+    ASSERT_TRUE(Click(Editor("BtnKembali")));
+    EXPECT_FALSE(Shown(dot)) << "gone once the editor was opened";
+}
+
 TEST(ImageCropTest, TheCentredSquareIsTakenAndLargePicturesScaledDown) {
     services::TexturePixels wide{6, 2, {}};
     for (int y = 0; y < 2; ++y)
