@@ -89,8 +89,8 @@ GameObject* BuildHomeTab(MenuUIConnector* connector, MenuSceneV2Manager* manager
     BuildFeatureButtons(p, manager);
 
     ui::CreateText("TxtGeneralTitle", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 0.5f},
-                                          .anchoredPosition = {30, -330}, .sizeDelta = {400, 60}},
-                   {.text = "Pilih Game", .fontSize = 40, .alignment = ui::TextAlignment::Left});
+                                          .anchoredPosition = {30, -330}, .sizeDelta = {190, 60}},
+                   {.text = "Pilih Game", .fontSize = 32, .alignment = ui::TextAlignment::Left});
     ui::Button* all = menu::CreateLabelButton("BtnAllGame", p, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 0.5f},
                                                                 .anchoredPosition = {-30, -330}, .sizeDelta = {200, 64}},
                                               "Semua", menu::kGold, 30);

@@ -445,9 +445,19 @@ bool EventSystem::Click(GameObject* target) {
         engine::Log::Warning("Click: '" + target->name + "' has no RectTransform");
         return false;
     }
-    // A person scrolls a list until what they want to tap is in view.
-    for (engine::Transform* t = target->transform()->parent(); t; t = t->parent())
-        if (auto* scroll = t->gameObject()->GetComponent<ScrollRect>(); scroll && scroll->enabled()) scroll->ScrollIntoView(rt);
+    // A person scrolls a list until what they want to tap is in view, and
+    // further, to the middle, when something stands over its edge of the view.
+    auto scrolls = [&](auto&& move) {
+        for (engine::Transform* t = target->transform()->parent(); t; t = t->parent())
+            if (auto* scroll = t->gameObject()->GetComponent<ScrollRect>(); scroll && scroll->enabled()) move(*scroll);
+    };
+    scrolls([&](ScrollRect& scroll) { scroll.ScrollIntoView(rt); });
+    if (EventSystem* system = current()) {
+        const GameObject* hit = system->RaycastAt(rt->ScreenRect().center());
+        const bool reached = hit && (hit == target || hit->transform()->IsChildOf(target->transform()) ||
+                                     target->transform()->IsChildOf(hit->transform()));
+        if (!reached) scrolls([&](ScrollRect& scroll) { scroll.CentreInView(rt); });
+    }
     if (!ClickAt(rt->ScreenRect().center())) return false;
     GameObject* got = current()->lastClicked_.Get();
     return got && (got == target || target->transform()->IsChildOf(got->transform()));

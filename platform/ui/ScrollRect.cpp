@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -123,6 +124,19 @@ void ScrollRect::ScrollIntoView(const RectTransform* target) {
     if (shift.x == 0.0f && shift.y == 0.0f) return;
     StopMovement();
     SetContentAnchoredPosition(c->anchoredPosition + ToAnchored(shift));
+}
+
+void ScrollRect::CentreInView(const RectTransform* target) {
+    RectTransform* c = content.Get();
+    const RectTransform* v = viewRect();
+    if (!c || !v || !target) return;
+    const Vector2 shift = v->WorldRect().center() - target->WorldRect().center();
+    StopMovement();
+    SetContentAnchoredPosition(c->anchoredPosition + ToAnchored({horizontal ? shift.x : 0.0f, vertical ? shift.y : 0.0f}));
+    // No further than the content's ends.
+    for (int axis = 0; axis < 2; ++axis)
+        if ((axis == 0 ? horizontal : vertical) && (NormalizedOn(axis) < 0 || NormalizedOn(axis) > 1))
+            SetNormalizedOn(axis, std::clamp(NormalizedOn(axis), 0.0f, 1.0f));
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {

@@ -57,6 +57,9 @@ public:
     /// descendant of the content) inside the view on the scrolling axes, as a
     /// person scrolls to what they want to tap; stops a fling.
     void ScrollIntoView(const RectTransform* target);
+    /// Moves the content so that `target` sits as near the view's centre as
+    /// the content's ends allow; stops a fling.
+    void CentreInView(const RectTransform* target);
 
     engine::Vector2 velocity() const { return velocity_; }
     void SetVelocity(engine::Vector2 v) { velocity_ = v; }

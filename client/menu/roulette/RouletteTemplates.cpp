@@ -64,6 +64,7 @@ constexpr float kEdgeLead = kSlotDegrees + 5.0f;
 constexpr float kUiRadius = 270.0f;
 constexpr float kWheelY = 40.0f;
 constexpr float kPremiumOffset = 10.0f;  // world units between the two wheels
+constexpr float kTabsY = -195.0f;         // the page's Basic and Premium tabs, from the top
 
 const Color kNight = Color::FromBytes(34, 40, 78);
 
@@ -212,17 +213,18 @@ GameObject* BuildWheel(Transform* page, const WheelLook& look) {
     manager->btnSpin = spin;
     manager->txtCost = spin->gameObject()->GetComponentInChildren<ui::Text>();
     // Over the page's tabs while the wheel spins.
-    ui::Image* blocker = ui::CreateImage("TabBlocker", w, Top(-250, 720, 110), {.color = Color{0, 0, 0, 0.25f}});
+    ui::Image* blocker = ui::CreateImage("TabBlocker", w, Top(kTabsY, 720, 100), {.color = Color{0, 0, 0, 0.25f}});
     blocker->gameObject()->SetActive(false);
     manager->objPanelTabBlocker = blocker->gameObject();
-    Label("TxtWheelTitle", w, {.anchoredPosition = {0, kWheelY + kUiRadius + 70}, .sizeDelta = {600, 50}}, look.title, 34, menu::kGold);
+    // Between the page's tabs and the pointer over the wheel's top.
+    Label("TxtWheelTitle", w, {.anchoredPosition = {0, kWheelY + kUiRadius + 58}, .sizeDelta = {600, 40}}, look.title, 30, menu::kGold);
     return wheel;
 }
 
 // A tab button: its off-look (child 0) and on-look (child 1).
 ui::Button* Tab(std::string name, Transform* parent, float x, const char* label) {
     ui::Button* button = ui::CreateButton(std::move(name), parent, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
-                                                                    .anchoredPosition = {x, -250}, .sizeDelta = {300, 90}},
+                                                                    .anchoredPosition = {x, kTabsY}, .sizeDelta = {300, 80}},
                                           {.color = Color{0, 0, 0, 0}});
     ui::Image* off = ui::CreateImage("Off", button->transform(), RectSpec::Stretch(), {.color = menu::kGrey, .raycastTarget = false});
     Label("Text", off->transform(), RectSpec::Stretch(), label, 30, menu::kInk);
@@ -241,7 +243,7 @@ GameObject* BuildRoulettePage(Transform* parent) {
     screen->btnClose = menu::CreateLabelButton("BtnClose", p, {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .anchoredPosition = {90, -70},
                                                                .sizeDelta = {140, 70}},
                                                "Kembali", menu::kGrey, 28);
-    const RectSpec timerRect = Top(-150, 660, 44);
+    const RectSpec timerRect = Top(-122, 660, 44);
     ui::Text* timerText = Label("TxtTimer", p, timerRect, "", 28);
     timer->txtTimer = timerText;
     timer->objectTextTimer = timerText->gameObject();

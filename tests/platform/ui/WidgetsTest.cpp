@@ -353,6 +353,19 @@ TEST_F(UiScrollRect, AScriptedClickScrollsTheListUntilItsTargetIsInView) {
     EXPECT_TRUE(EventSystem::Click(rows[2]));
     EXPECT_EQ(clicked, 2);
     EXPECT_NEAR(ContentY(), 200, 1e-3) << "back up: the row at the view's top edge";
+
+    // A strip standing over the view's bottom 100: a row scrolled only to that
+    // edge would be covered, so it goes to the middle, within the list's ends.
+    GameObject* strip = ui::CreateUIObject("Strip", canvas->transform(), {.anchoredPosition = {0, -150}, .sizeDelta = {400, 100}});
+    ui::CreateImage("Bg", strip->transform(), ui::RectSpec::Stretch());
+    EXPECT_TRUE(EventSystem::Click(rows[6]));
+    EXPECT_EQ(clicked, 6);
+    EXPECT_NEAR(ContentY(), 450, 1e-3) << "row 6 (600 to 700 down the list) centred in the 400 view";
+    // The last row cannot leave the strip's shadow: the list ends first.
+    clicked = -1;
+    EXPECT_FALSE(EventSystem::Click(rows[9]));
+    EXPECT_EQ(clicked, -1);
+    EXPECT_NEAR(ContentY(), 600, 1e-3);
 }
 
 TEST_F(UiScrollRect, AFlingSlowsDownAndStopsAtTheEdge) {
