@@ -29,4 +29,8 @@ public:
     /// Puts the editor's "in use" mark here when this is the saved frame.
     void MarkWhenUsed();
     void BtnAction_SelectFrame(bool on);
+
+private:
+    /// Switches on, quietly, the row of the frame the editor has pending.
+    void ShowPendingChosen();
 };

@@ -25,6 +25,8 @@
 #include "platform/storage/SettingsStore.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "platform/ui/ToggleGroup.hpp"
 #include "tests/client/menu/FriendsFixture.hpp"
 #include "tests/platform/storage/TempDir.hpp"
 
@@ -156,6 +158,8 @@ TEST_F(ProfileAvatarEditorTest, ALockedFrameShowsItsUnlockTextAndOpensOnceTheTie
     EXPECT_EQ(PopUpText(), "Bingkai ini terbuka setelah kamu mencapai 200 Tier EXP.");
     EXPECT_EQ(PreviewFrame(), "frame_1") << "not previewed";
     EXPECT_EQ(Picker()->profileTemp.FEM, 1);
+    EXPECT_FALSE(Find(FrameRow(3))->GetComponent<ui::Toggle>()->isOn());
+    EXPECT_TRUE(Find(FrameRow(1))->GetComponent<ui::Toggle>()->isOn()) << "the pending frame still looks chosen";
     ClosePopUp();
 
     DataCenter::playerInfo.UpdateStatisticData(CONSTANT_VARIABLE::STAT_TIER_EXP, 200, CHANGE_TYPE::SET);
