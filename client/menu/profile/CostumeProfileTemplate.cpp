@@ -57,6 +57,9 @@ ui::Toggle* RowToggle(std::string name, Transform* parent, ui::ToggleGroup* grou
 
 void AvatarRows(Transform* rows, ui::ToggleGroup* group) {
     for (const AvatarProfileContent& avatar : DemoProfileAvatars()) {
+        // Code 0 is the default of a player who chose nothing: the header then looks for an
+        // uploaded photo, so offering it here would bring an earlier photo back.
+        if (avatar.itemCode <= 0) continue;
         ui::Toggle* toggle = RowToggle("Avatar" + std::to_string(avatar.itemCode), rows, group);
         auto* row = toggle->gameObject()->AddComponent<ProfileAvatarSelector>();
         row->avatarProfile = avatar;

@@ -116,6 +116,8 @@ TEST_F(ProfileAvatarEditorTest, AChosenAvatarAndFrameAreSavedAsTheAvatarUrlAndRe
     EXPECT_EQ(TextOf(Editor("TxtFrameName")), "Bingkai 1");
     ASSERT_NE(Find(AvatarRow(2) + "/UsedAvatar"), nullptr) << "the mark sits on the avatar in use";
     ASSERT_NE(Find(FrameRow(1) + "/UsedFrame"), nullptr);
+    EXPECT_EQ(Find(AvatarRow(0)), nullptr) << "the default avatar is no choice";
+    EXPECT_NE(Find(AvatarRow(1)), nullptr);
 
     ASSERT_TRUE(Click(AvatarRow(4)));
     ASSERT_TRUE(Click(FrameRow(2)));
