@@ -63,6 +63,7 @@
 #include "platform/services/AuthService.hpp"
 #include "platform/services/ClientServices.hpp"
 #include "platform/services/Clipboard.hpp"
+#include "platform/services/GalleryPicker.hpp"
 #include "platform/services/PushMessaging.hpp"
 #include "platform/services/RemoteConfig.hpp"
 #include "platform/services/GoogleSignInPlugin.hpp"
@@ -339,6 +340,7 @@ void ResetForTests() {
     services::RealtimeDatabase::ResetAllForTests();
     net::DeepLinkSource::Main().ResetForTests();
     services::Clipboard::ResetForTests();
+    services::GalleryPicker::ResetForTests();
     services::TextureStore::Main().Clear();
     services::ImageLoader::ResetForTests();
     services::SocialNetworkSdk::DefaultInstance().ResetForTests();

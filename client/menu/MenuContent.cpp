@@ -22,6 +22,8 @@
 #include "client/menu/history/HistoryMatchManager.hpp"
 #include "client/menu/history/HistoryTemplates.hpp"
 #include "client/menu/profile/CancelUpdatePhone.hpp"
+#include "client/menu/profile/DemoProfileItems.hpp"
+#include "client/menu/profile/FrameProfileDisplayer.hpp"
 #include "client/menu/profile/ProfileTemplates.hpp"
 #include "client/menu/profile/UpdatePhoneNumber.hpp"
 #include "client/menu/gametask/GameTaskTemplates.hpp"
@@ -51,10 +53,8 @@
 #include "client/menu/roulette/RouletteTemplates.hpp"
 #include "client/menu/prize/VoucherRedeemDisplayer.hpp"
 #include "client/models/AddressLocationMenu.hpp"
-#include "client/models/AvatarProfileContent.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "client/models/DataCenter.hpp"
-#include "client/models/ItemProfileContent.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
@@ -79,15 +79,7 @@ void RegisterDemoAssets(content::ContentCatalog& assets) {
                                                         .bannerGameDetail = {"bannerGame_MinionCrush"}});
     assets.RegisterDataAsset("ev_shooter", GeneralEventContent{.iconGameList = {"iconGame_MonsterShoot"},
                                                                .bannerGameDetail = {"bannerGame_MonsterShoot"}});
-    for (int code = 0; code <= 6; ++code) {
-        assets.RegisterDataAsset(DataCenter::GetAvatarProfileID(code),
-                                 AvatarProfileContent{.itemCode = code, .itemIcon = {"avatar_" + std::to_string(code)}});
-        ItemProfileContent frame;
-        frame.itemName = "Bingkai " + std::to_string(code);
-        frame.itemCode = code;
-        frame.itemIcon = {"frame_" + std::to_string(code)};
-        assets.RegisterDataAsset(DataCenter::GetFrameProfileID(code), frame);
-    }
+    RegisterDemoProfileItems(assets);
 }
 
 } // namespace
@@ -163,6 +155,8 @@ void ResetMenuForTests() {
     MenuSceneV2Manager::DRefreshCurrencyUI.Clear();
     MenuSceneV2Manager::DReleaseReferenceMenu.Clear();
     ProfileIconInitializer::DRefreshProfileUI.Clear();
+    FrameProfileDisplayer::DPreviewFrame = nullptr;
+    FrameProfileDisplayer::DPreviewAvatar = nullptr;
     EventPropertyDuelDisplayer::_exitSceneAction = nullptr;
     MenuMainGameManager::directOpenGameAll = false;
     MenuUIConnector::Instance.Reset();

@@ -99,6 +99,10 @@ ui::Dropdown* CreateDropdown(std::string name, engine::Transform* parent, const 
     return dropdown;
 }
 
+ui::RectSpec TopCentre(float x, float y, float width, float height) {
+    return {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {x, y}, .sizeDelta = {width, height}};
+}
+
 engine::GameObject* CreateRedDot(engine::Transform* parent) {
     return ui::CreateImage("RedNotif", parent,
                            {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-14, -14},

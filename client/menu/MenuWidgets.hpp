@@ -38,6 +38,8 @@ inline const engine::Color kRed = engine::Color::FromBytes(230, 50, 50);
 /// The dark veil behind a panel that covers the menu.
 inline const engine::Color kBackdrop{0, 0, 0, 0.6f};
 
+/// A rectangle hanging from the top centre of its parent, `y` down from it (negative).
+ui::RectSpec TopCentre(float x, float y, float width, float height);
 /// A dark text.
 ui::Text* CreateLabel(std::string name, engine::Transform* parent, const ui::RectSpec& rect, std::string text, float fontSize,
                       ui::TextAlignment alignment = ui::TextAlignment::Center);

@@ -1,5 +1,7 @@
 #include "platform/backend/BackendClient.hpp"
 
+#include <mutex>
+
 #include <fmt/format.h>
 
 #include "platform/backend/CallTimeLimit.hpp"
@@ -17,7 +19,9 @@ void WarnLateAnswer(std::string_view api) {
 }
 } // namespace detail
 
+// Guarded: the local backend's web server reads the session's player from its own threads.
 struct BackendClient::Session {
+    mutable std::mutex mutex;
     bool signedIn = false;
     std::string playFabId;
     EntityKey entity;
@@ -26,13 +30,28 @@ struct BackendClient::Session {
 BackendClient::BackendClient() : session_(std::make_shared<Session>()) {}
 BackendClient::~BackendClient() = default;
 
-bool BackendClient::IsSignedIn() const { return session_->signedIn; }
-EntityKey BackendClient::CurrentEntity() const { return session_->entity; }
-std::string BackendClient::PlayFabId() const { return session_->playFabId; }
+bool BackendClient::IsSignedIn() const {
+    std::lock_guard lock(session_->mutex);
+    return session_->signedIn;
+}
+EntityKey BackendClient::CurrentEntity() const {
+    std::lock_guard lock(session_->mutex);
+    return session_->entity;
+}
+std::string BackendClient::PlayFabId() const {
+    std::lock_guard lock(session_->mutex);
+    return session_->playFabId;
+}
 
-void BackendClient::ForgetAllCredentials() { *session_ = Session{}; }
+void BackendClient::ForgetAllCredentials() {
+    std::lock_guard lock(session_->mutex);
+    session_->signedIn = false;
+    session_->playFabId.clear();
+    session_->entity = EntityKey{};
+}
 
 void BackendClient::SetSession(std::string playFabId, EntityKey entity) {
+    std::lock_guard lock(session_->mutex);
     session_->signedIn = true;
     session_->playFabId = std::move(playFabId);
     session_->entity = std::move(entity);
@@ -60,9 +79,12 @@ Reply<T> BackendClient::OpenCall(std::string_view name, SuccessCallback<T> onSuc
 
 SuccessCallback<LoginResult> BackendClient::SignInOnDelivery(SuccessCallback<LoginResult> onSuccess) {
     return [session = session_, onSuccess = std::move(onSuccess)](const LoginResult& result) {
-        session->signedIn = true;
-        session->playFabId = result.playFabId;
-        session->entity = result.entity;
+        {
+            std::lock_guard lock(session->mutex);
+            session->signedIn = true;
+            session->playFabId = result.playFabId;
+            session->entity = result.entity;
+        }
         if (onSuccess) onSuccess(result);
     };
 }

@@ -11,7 +11,8 @@
 // the Reply they are given, now or on a later frame.
 //
 // The layer logs call names only, never request contents (tokens travel in them).
-// Single-threaded: call from the main thread only.
+// Single-threaded: call from the main thread only; the session's reads
+// (IsSignedIn, PlayFabId, CurrentEntity) are safe from any thread.
 #include <memory>
 #include <string>
 #include <string_view>

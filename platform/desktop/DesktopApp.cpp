@@ -4,8 +4,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/desktop/FramePacer.hpp"
@@ -23,6 +26,8 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Screen.hpp"
 #include "platform/services/Clipboard.hpp"
+#include "platform/services/GalleryPicker.hpp"
+#include "platform/services/JpegDecoder.hpp"
 #include "platform/ui/Text.hpp"
 
 extern char** environ;
@@ -55,6 +60,34 @@ void OpenInBrowser(const std::string& url) {
 }
 
 bool CopyToSystemClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+bool HasPngSignature(const std::string& path) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[8] = {};
+    return in.read(reinterpret_cast<char*>(head), sizeof head) && std::equal(head, head + 8, kSignature);
+}
+
+// A picture dropped on the window becomes the gallery's: what the profile's photo picker gets.
+void PutDroppedPicture(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::string why;
+    bool ok = false;
+    if (HasPngSignature(path)) {
+        RgbaImage image;
+        ok = PngFile::Read(path, image);
+        if (ok && (image.width > services::JpegDecoder::kMaxSide || image.height > services::JpegDecoder::kMaxSide)) {
+            ok = false;
+            why = "larger than " + std::to_string(services::JpegDecoder::kMaxSide) + " pixels on a side";
+        }
+        if (ok) services::GalleryPicker::SetPicture({image.width, image.height, std::move(image.pixels)});
+        else if (why.empty()) why = "not a readable PNG";
+    } else {
+        ok = services::GalleryPicker::SetPictureFromJpegFile(path, &why);
+    }
+    if (ok) engine::Log::Info("Desktop: " + name + " is the gallery's picture now");
+    else engine::Log::Warning("Desktop: the dropped file " + name + " is not a JPEG or PNG picture (" + why + ")");
+}
 
 } // namespace
 
@@ -244,6 +277,7 @@ bool DesktopApp::Open() {
             if (impl_->running) impl_->running->SetApplicationFocus(focused);
         },
         .close = [this] { impl_->OnCloseRequest(); },
+        .dropFile = PutDroppedPicture,
     });
     s.UpdateMapping();
     SDL_StartTextInput();

@@ -99,6 +99,13 @@ void SdlEventRouter::Handle(const SDL_Event& e) {
     case SDL_QUIT:
         if (signals_.close) signals_.close();
         return;
+    case SDL_DROPFILE:
+        if (e.drop.file) {
+            const std::string path(e.drop.file);
+            SDL_free(e.drop.file);
+            if (signals_.dropFile) signals_.dropFile(path);
+        }
+        return;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:

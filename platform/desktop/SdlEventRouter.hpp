@@ -2,10 +2,11 @@
 // Turns SDL events into what the engine reads: the mouse as touch 0, touch
 // screen fingers as touches 1, 2, ...; Escape, Return and Backspace as keys;
 // typed text for the focused input field; minimise and restore as application
-// pause, focus changes as focus; close requests.
+// pause, focus changes as focus; close requests; files dropped on the window.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/desktop/TouchTracker.hpp"
@@ -21,6 +22,8 @@ public:
         std::function<void(bool paused)> pause;
         std::function<void(bool focused)> focus;
         std::function<void()> close;
+        /// A file dropped on the window, by its path.
+        std::function<void(const std::string& path)> dropFile;
     };
     void SetSignals(Signals signals) { signals_ = std::move(signals); }
     /// The window's mapping: pointer positions become screen pixels.

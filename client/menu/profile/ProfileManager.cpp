@@ -24,6 +24,7 @@ void ProfileManager::Start() {
     });
     if (txtID) txtID->SetText("ID ZeLto : " + DataCenter::playerInfo.playfabID);
     RefreshProfileUI();
+    if (redNotifPersonalize && DataCenter::playerInfo.isEmptyAvatarURL) redNotifPersonalize->SetActive(true);
     if (parentContent) MenuTemplateLoader::Create(AddressLocationMenu::locTierPopup, parentContent.Get(), [](engine::GameObject*) {});
 }
 
@@ -52,18 +53,25 @@ void ProfileManager::BtnAction_SimpanKode() {
     friends::Popup("ID berhasil disalin ke papan klip.");
 }
 
-void ProfileManager::BtnAction_OpenSetting() {
+void ProfileManager::BtnAction_CustomProfile() { OpenKeptPanel(refCostumeProfile, &ProfileManager::_panelCustomProfile); }
+
+void ProfileManager::BtnAction_OpenSetting() { OpenKeptPanel(refSetting, &ProfileManager::_panelSetting); }
+
+void ProfileManager::OpenKeptPanel(const std::string& key, engine::Handle<engine::GameObject> ProfileManager::*slot) {
     menu::Click();
-    if (_panelSetting) {
-        _panelSetting->SetActive(true);
+    if (engine::GameObject* panel = (this->*slot).Get()) {
+        panel->SetActive(true);
         return;
     }
     if (!_flag) return;
     MenuUIConnector* connector = MenuUIConnector::Instance.Get();
-    MenuTemplateLoader::CreateGuarded(refSetting, connector ? connector->canvasRootParent.Get() : nullptr, this, &ProfileManager::_flag,
-                                      [](ProfileManager& profile, engine::GameObject* panel) {
-                                          profile._panelSetting = panel;
+    MenuTemplateLoader::CreateGuarded(key, connector ? connector->canvasRootParent.Get() : nullptr, this, &ProfileManager::_flag,
+                                      [slot](ProfileManager& profile, engine::GameObject* panel) {
+                                          profile.*slot = panel;
                                           panel->SetActive(true);
+                                          // The editor's dot goes once the player has been there.
+                                          if (slot == &ProfileManager::_panelCustomProfile && profile.redNotifPersonalize)
+                                              profile.redNotifPersonalize->SetActive(false);
                                       });
 }
 

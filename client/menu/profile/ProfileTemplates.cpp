@@ -6,6 +6,7 @@
 #include "client/menu/MenuWidgets.hpp"
 #include "client/menu/prize/PrizeTemplates.hpp"
 #include "client/menu/profile/BiodataProfilManager.hpp"
+#include "client/menu/profile/CostumeProfileTemplate.hpp"
 #include "client/menu/profile/CancelUpdatePhone.hpp"
 #include "client/menu/profile/UpdatePhoneNumber.hpp"
 #include "client/menu/profile/ProfileManager.hpp"
@@ -183,14 +184,17 @@ engine::Prefab CanvasTemplate() {
 
         profile->refSetting = kSettingPanelKey;
         profile->refPanelFAQ = profile_keys::Faq;
+        profile->refCostumeProfile = profile_keys::CostumeProfile;
         struct Entry { const char* name; const char* label; void (ProfileManager::*action)(); };
-        const Entry entries[] = {{"BtnSetting", "Pengaturan", &ProfileManager::BtnAction_OpenSetting},
+        const Entry entries[] = {{"BtnCustomProfile", "Personalisasi", &ProfileManager::BtnAction_CustomProfile},
+                                 {"BtnSetting", "Pengaturan", &ProfileManager::BtnAction_OpenSetting},
                                  {"BtnFAQ", "Tanya Jawab", &ProfileManager::BtnAction_FAQ},
                                  {"BtnPrivacy", "Kebijakan Privasi", &ProfileManager::BtnAction_Privacy}};
         float y = -950;
         for (const Entry& entry : entries) {
             ui::Button* button = menu::CreateLabelButton(entry.name, b, Top(0, y, 520, 80), entry.label, menu::kGold, 30);
             menu::Bind(button->onClick, profile, entry.action);
+            if (entry.action == &ProfileManager::BtnAction_CustomProfile) profile->redNotifPersonalize = menu::CreateRedDot(button->transform());
             y -= 100;
         }
         page->SetActive(false);
@@ -207,4 +211,5 @@ void RegisterProfileTemplates(content::TemplateCatalog& templates) {
     templates.RegisterTemplate(profile_keys::Faq, FaqTemplate());
     templates.RegisterTemplate(profile_keys::ChangePhone, ChangePhoneTemplate());
     templates.RegisterTemplate(profile_keys::BatalHP, BatalPhoneTemplate());
+    templates.RegisterTemplate(profile_keys::CostumeProfile, CostumeProfileTemplate(profile_keys::CostumeProfile));
 }

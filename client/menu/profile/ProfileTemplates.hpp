@@ -1,6 +1,7 @@
 #pragma once
 // The profile screen's templates, built in code: the profile canvas with its
-// biodata rows, the name and e-mail editors, the phone panels and the FAQ panel.
+// biodata rows, the name and e-mail editors, the phone panels, the FAQ panel
+// and the avatar-and-frame editor.
 namespace content {
 class TemplateCatalog;
 }
@@ -12,6 +13,7 @@ inline constexpr const char* UpdateEmail = "prfMenProf_updateEmail";
 inline constexpr const char* Faq = "prfMenProf_faq";
 inline constexpr const char* ChangePhone = "prfMenProf_changePhone";
 inline constexpr const char* BatalHP = "prfMenProf_batalHP";
+inline constexpr const char* CostumeProfile = "prfMenProf_costumeProfile";
 } // namespace profile_keys
 
 void RegisterProfileTemplates(content::TemplateCatalog& templates);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <fmt/format.h>
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include "platform/backend/local/LocalBackendImpl.hpp"
@@ -129,6 +130,14 @@ std::string CredentialValue(const std::string& kind, const std::string& value) {
 
 BackendError LocalError(int code, std::string name, std::string message) {
     return BackendError::Make(code, std::move(name), std::move(message), 400);
+}
+
+std::string RandomHex(size_t bytes) {
+    std::vector<unsigned char> random(bytes);
+    if (bytes == 0 || RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return {};
+    std::string hex;
+    for (unsigned char b : random) hex += fmt::format("{:02x}", b);
+    return hex;
 }
 
 OrderedMap<VirtualCurrencyRechargeTime> RechargeTimes(const LocalPlayerState& player, engine::DateTime now) {
@@ -266,6 +275,14 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     }
     impl->content.PointAtLocalHosts(impl->web ? impl->web->BaseUrl() : std::string(),
                                     net::FileUrl((std::filesystem::path(*dir) / "bundles").string()));
+    impl->uploadAccessKey = !options.uploadAccessKey.empty() ? options.uploadAccessKey
+                                                              : impl->content.UrlDefinition("URL_ACCESSKEY");
+    if (impl->uploadAccessKey.empty()) impl->uploadAccessKey = RandomHex(32);
+    if (impl->uploadAccessKey.empty()) {
+        if (error) *error = "no random bytes for the photo upload's access key";
+        return nullptr;
+    }
+    impl->content.SetUrlDefinition("URL_ACCESSKEY", impl->uploadAccessKey);
     if (options.dataDir.empty() || options.dataDir == ":memory:") {
         impl->databasePath = ":memory:";
     } else {
@@ -297,6 +314,7 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const LocalBackendOptions& opti
     }
     engine::Log::Info(fmt::format("Local backend: content {}, store {}", *dir, impl->databasePath));
     std::unique_ptr<LocalBackend> backend(new LocalBackend(std::move(impl)));
+    backend->impl_->sessionPlayer = [client = backend.get()] { return client->PlayFabId(); };
     RegisterGameFunctions(*backend);
     RegisterWebEndpoints(*backend);
     return backend;

@@ -34,6 +34,10 @@ struct LocalBackendOptions {
     /// Serve the web endpoints on a loopback port and point the title data's
     /// "http://127.0.0.1:0/" addresses at it. Off: they stay unreachable.
     bool webServer = true;
+    /// The photo upload's access key, handed out as urlDefinition's
+    /// URL_ACCESSKEY. Empty: the title data's own value, or, when that is
+    /// empty too, a random key made at start.
+    std::string uploadAccessKey{};
 };
 
 /// How the match server decides registered matches.

@@ -248,6 +248,22 @@ void LocalBackendContent::PointAtLocalHosts(std::string_view webBaseUrl, std::st
     });
 }
 
+std::string LocalBackendContent::UrlDefinition(std::string_view name) const {
+    const std::string* text = titleData.Find("urlDefinition");
+    if (!text) return {};
+    const Json urls = jsonrecord::ParseJson(*text);
+    if (!urls.is_object()) return {};
+    const auto it = urls.find(name);
+    return it != urls.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void LocalBackendContent::SetUrlDefinition(std::string_view name, std::string_view value) {
+    EditTitleData(titleData, "urlDefinition", [&](Json& urls) {
+        urls[std::string(name)] = std::string(value);
+        return true;
+    });
+}
+
 const CatalogItem* LocalBackendContent::FindItem(const std::optional<std::string>& catalogVersion,
                                                 std::string_view itemId) const {
     const std::string& version = catalogVersion && !catalogVersion->empty() ? *catalogVersion : primaryCatalogVersion;

@@ -41,6 +41,10 @@ struct LocalBackendContent {
     /// placeholder hosts (".test") of constantVariable's baseBundleURL become
     /// `bundlesUrl`, so that the content comes from the local folder.
     void PointAtLocalHosts(std::string_view webBaseUrl, std::string_view bundlesUrl);
+    /// urlDefinition's text member `name`; empty when it is absent or not a text.
+    std::string UrlDefinition(std::string_view name) const;
+    /// Sets urlDefinition's member `name` (nothing when urlDefinition is missing or broken).
+    void SetUrlDefinition(std::string_view name, std::string_view value);
 
     /// The item `itemId` of `catalogVersion` (none: the primary catalogue).
     const CatalogItem* FindItem(const std::optional<std::string>& catalogVersion, std::string_view itemId) const;

@@ -52,6 +52,12 @@ struct LocalBackend::Impl {
     std::vector<std::string> surveyAnswers;
     /// Phone numbers reserved at URL_UpdateNoHP: number -> player id.
     std::map<std::string, std::string, std::less<>> phoneReservations;
+    /// The value URL_UPLOADPROFILE's "AccessKey" header must carry: configured,
+    /// or made at start. A credential: never logged.
+    std::string uploadAccessKey;
+    /// The player of the client's session (empty when none is signed in);
+    /// safe to call from the web server's threads.
+    std::function<std::string()> sessionPlayer;
     /// Last: stopped first, while the state it serves still exists.
     std::unique_ptr<LocalWebServer> web;
 
@@ -106,6 +112,8 @@ struct LocalBackend::Impl {
 };
 
 BackendError LocalError(int code, std::string name, std::string message);
+/// `bytes` random bytes from the system's secure source, as lower-case hex; empty when it fails.
+std::string RandomHex(size_t bytes);
 /// How a credential is kept: custom ids are account names, every other kind
 /// is a secret and kept only as its digest.
 std::string CredentialValue(const std::string& kind, const std::string& value);

@@ -36,6 +36,7 @@ CREATE INDEX IF NOT EXISTS statistics_by_player ON statistics(playFabId);
 CREATE TABLE IF NOT EXISTS friends (playFabId TEXT NOT NULL, ord INTEGER NOT NULL, friendId TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS friends_by_player ON friends(playFabId);
 CREATE TABLE IF NOT EXISTS receipts (receiptId TEXT PRIMARY KEY, playFabId TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS photos (playFabId TEXT PRIMARY KEY, jpeg BLOB NOT NULL);
 )";
 
 // One prepared statement, finalized on scope exit. Binding is positional from 1.
@@ -49,6 +50,10 @@ public:
     bool IsValid() const { return stmt_ != nullptr; }
     Statement& Bind(int index, const std::string& text) {
         sqlite3_bind_text(stmt_, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& BindBlob(int index, std::string_view bytes) {
+        sqlite3_bind_blob(stmt_, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
         return *this;
     }
     Statement& Bind(int index, int64_t value) {
@@ -70,6 +75,10 @@ public:
         return text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(stmt_, column))) : std::string();
     }
     int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string Blob(int column) const {
+        const void* bytes = sqlite3_column_blob(stmt_, column);
+        return bytes ? std::string(static_cast<const char*>(bytes), size_t(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
@@ -229,6 +238,21 @@ std::optional<std::string> LocalPlayerStore::ReceiptOwner(const std::string& rec
     Statement q(db_, "SELECT playFabId FROM receipts WHERE receiptId=?");
     q.Bind(1, receiptId);
     if (q.Step()) return q.Text(0);
+    return std::nullopt;
+}
+
+bool LocalPlayerStore::SavePhoto(const std::string& playFabId, std::string_view jpeg, std::string* error) {
+    Statement q(db_, "INSERT OR REPLACE INTO photos (playFabId, jpeg) VALUES (?, ?)");
+    q.Bind(1, playFabId).BindBlob(2, jpeg);
+    if (q.Run()) return true;
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
+}
+
+std::optional<std::string> LocalPlayerStore::LoadPhoto(const std::string& playFabId) const {
+    Statement q(db_, "SELECT jpeg FROM photos WHERE playFabId=?");
+    q.Bind(1, playFabId);
+    if (q.Step()) return q.Blob(0);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     /// (account id, value) of every player holding the statistic, best first,
     /// ties by account id.
     std::vector<std::pair<std::string, int>> Ranking(const std::string& statisticName) const;
+
+    /// Keeps `jpeg` as the player's uploaded photo, replacing an earlier one.
+    bool SavePhoto(const std::string& playFabId, std::string_view jpeg, std::string* error);
+    /// The player's uploaded photo; none when the player has uploaded none.
+    std::optional<std::string> LoadPhoto(const std::string& playFabId) const;
 
     /// A new item instance id, unique in this database.
     std::string NewInstanceId();

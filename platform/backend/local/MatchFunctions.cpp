@@ -19,12 +19,12 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <openssl/rand.h>
 
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/CloudReply.hpp"
 #include "platform/backend/local/GameFunctions.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "platform/backend/local/LocalBackendImpl.hpp"
 #include "platform/backend/local/LocalChallenge.hpp"
 #include "platform/backend/local/LocalEventLookup.hpp"
 #include "platform/engine/Log.hpp"
@@ -67,13 +67,7 @@ int Integer(const Json& object, const char* member) {
     return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 
-std::string NewToken() {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
-    std::string token;
-    for (unsigned char b : bytes) token += fmt::format("{:02x}", b);
-    return token;
-}
+std::string NewToken() { return RandomHex(16); }
 
 Json ProfileOf(const LocalPlayerState& player) {
     return Json{{"AvatarUrl", player.profile.avatarUrl},

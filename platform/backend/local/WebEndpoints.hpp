@@ -30,7 +30,9 @@ void RegisterContentEndpoints(LocalBackend& backend);
 void RegisterGoogleEndpoints(LocalBackend& backend);
 /// The sponsor campaigns' visit report (URL_RewardedCampaign): a known campaign token and a name.
 void RegisterCampaignEndpoints(LocalBackend& backend);
-/// Profile photos (URL_DOWNLOADPROFILE) from <content>/photos/<player id>.jpg; 404 without one.
+/// Profile photos: the signed-in player's upload (URL_UPLOADPROFILE, with the
+/// access key, kept in the store) and the download (URL_DOWNLOADPROFILE: the
+/// uploaded photo, else <content>/photos/<player id>.jpg; 404 without one).
 void RegisterProfileEndpoints(LocalBackend& backend);
 /// The report of a finished store purchase (URL_IAPHistory).
 void RegisterShopEndpoints(LocalBackend& backend);

@@ -44,7 +44,7 @@ TEST_F(LocalWebServerTest, TitleDataAddressesPointAtTheServersPort) {
     EXPECT_NE(base, "http://127.0.0.1:0");
     EXPECT_EQ(Address("URL_LogAssetError"), base + "/LogAssetError");
     EXPECT_EQ(Address("URL_DOWNLOADPROFILE"), base + "/DOWNLOADPROFILE/");
-    EXPECT_EQ(Address("URL_ACCESSKEY"), "") << "not an address: left alone";
+    EXPECT_FALSE(Address("URL_ACCESSKEY").starts_with("http")) << "not an address: left alone";
 }
 
 TEST_F(LocalWebServerTest, PlaceholderContentHostsBecomeTheLocalBundleFolder) {

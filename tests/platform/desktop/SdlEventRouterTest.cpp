@@ -22,6 +22,7 @@ protected:
             .pause = [this](bool p) { signals.push_back(p ? "pause" : "resume"); },
             .focus = [this](bool f) { signals.push_back(f ? "focus" : "blur"); },
             .close = [this] { signals.push_back("close"); },
+            .dropFile = [this](const std::string& path) { signals.push_back("drop " + path); },
         });
     }
     ~SdlEventRouterTest() override { engine::Input::ResetForTests(); }
@@ -154,6 +155,17 @@ TEST_F(SdlEventRouterTest, MinimiseAndRestorePauseOnceAndFocusAndCloseAreSignall
     quit.type = SDL_QUIT;
     router.Handle(quit);
     EXPECT_EQ(signals, (std::vector<std::string>{"blur", "pause", "resume", "focus", "close", "close"}));
+}
+
+TEST_F(SdlEventRouterTest, AFileDroppedOnTheWindowIsSignalledByItsPath) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/home/budi/foto.png");  // the router frees it, as SDL asks
+    router.Handle(drop);
+    SDL_Event empty{};
+    empty.type = SDL_DROPFILE;
+    router.Handle(empty);
+    EXPECT_EQ(signals, std::vector<std::string>{"drop /home/budi/foto.png"});
 }
 
 TEST_F(SdlEventRouterTest, MinimisingOrLosingFocusCancelsAHeldPointer) {
