@@ -5,12 +5,11 @@
 #include "client/menu/MenuUIConnector.hpp"
 #include "client/menu/friends/FriendCalls.hpp"
 #include "client/menu/profile/CancelUpdatePhone.hpp"
+#include "client/menu/profile/ProfileBlockDate.hpp"
 #include "client/menu/profile/PhoneCalls.hpp"
 #include "client/menu/profile/UpdateDisplayName.hpp"
 #include "client/menu/profile/UpdatePhoneNumber.hpp"
 #include "client/models/DataCenter.hpp"
-#include "client/models/TemporaryData.hpp"
-#include "platform/engine/DeviceClock.hpp"
 #include "platform/engine/GameObject.hpp"
 
 #include <fmt/format.h>
@@ -27,10 +26,8 @@ void BiodataProfilManager::BtnAction_EditNama() {
     menu::Click();
     const PlayerInfo& player = DataCenter::playerInfo;
     if (!player.IsCanChangeNickname()) {
-        const engine::DateTime end = engine::DeviceClock::ToLocal(
-            TemporaryData::Timestamp2Date(player.punishmentData.blockDurationIGN).WithKind(engine::DateTimeKind::Utc));
         friends::Popup("Ops, nickname kamu sebelumnya melanggar aturan, kamu baru dapat mengganti nickname setelah tanggal : \n" +
-                       end.ToString("MM/dd/yyyy HH:mm:ss"));
+                       ProfileBlockDate(player.punishmentData.blockDurationIGN));
         return;
     }
     OpenEditor(refUpdateNama, txtNama);

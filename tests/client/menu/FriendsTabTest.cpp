@@ -167,7 +167,9 @@ TEST_F(FriendsTabTest, TheSearchShowsTheRelationOfTheFoundPlayer) {
         const auto rows = StatusRows("PanelSearchFriend");
         ASSERT_EQ(rows.size(), 1u) << "one result row: " << c.text;
         EXPECT_EQ(Showing(*rows[0]), c.shown) << c.text;
-        if (*c.status) EXPECT_EQ(rows[0]->txtStatus->text, c.status) << c.text;
+        if (*c.status) {
+            EXPECT_EQ(rows[0]->txtStatus->text, c.status) << c.text;
+        }
     }
     EXPECT_FALSE(Shown(Tab("PanelSearchFriend/ObjPanelInfo")));
 

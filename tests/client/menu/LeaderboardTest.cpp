@@ -125,7 +125,8 @@ TEST_F(LeaderboardTest, AnEmptyBoardStaysReset) {
 }
 
 TEST_F(LeaderboardTest, ValuesTakeTheCurrencyIconUnlessItIsNone) {
-    LeaderboardSetting setting{.currencyId = CURRENCY::NONE, .currencySize = 40};
+    LeaderboardSetting setting;
+    setting.currencySize = 40;
     EXPECT_EQ(LeaderboardValueText(12345, setting), "12.345");
     setting.currencyId = CURRENCY::MC;
     EXPECT_EQ(LeaderboardValueText(12345, setting), "12.345 <size=40><sprite=3></size>");
