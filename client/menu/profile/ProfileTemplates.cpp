@@ -136,14 +136,14 @@ engine::Prefab BatalPhoneTemplate() {
 
 // A row of the biodata: label, value and its edit button.
 ui::Text* BiodataRow(const char* name, Transform* parent, float y, const char* label, BiodataProfilManager* biodata,
-                     void (BiodataProfilManager::*edit)()) {
+                     void (BiodataProfilManager::*edit)(), Color buttonColour = Color::FromBytes(41, 190, 232)) {
     ui::Image* row = ui::CreateImage(name, parent, Top(0, y, 640, 90), {.color = Color::white()});
     menu::CreateLabel("TxtLabel", row->transform(), {.anchoredPosition = {-220, 0}, .sizeDelta = {180, 50}}, label, 26,
                       ui::TextAlignment::Left);
     ui::Text* value = menu::CreateLabel("TxtValue", row->transform(), {.anchoredPosition = {20, 0}, .sizeDelta = {300, 50}}, "", 26,
                                         ui::TextAlignment::Left);
     ui::Button* button = menu::CreateLabelButton("BtnEdit", row->transform(), {.anchoredPosition = {250, 0}, .sizeDelta = {120, 60}},
-                                                 "Ubah", Color::FromBytes(41, 190, 232), 26);
+                                                 "Ubah", buttonColour, 26);
     menu::Bind(button->onClick, biodata, edit);
     return value;
 }
@@ -151,6 +151,8 @@ ui::Text* BiodataRow(const char* name, Transform* parent, float y, const char* l
 engine::Prefab CanvasTemplate() {
     return engine::Prefab(profile_keys::Canvas, [](Transform* parent) {
         GameObject* page = menu::CreatePage("CanvasProfile", parent);
+        // The screen hides the header and footer, so it takes their room too.
+        ui::RectTransform::Of(page)->SetOffsetMax({0, 0});
         auto* profile = page->AddComponent<ProfileManager>();
         Transform* t = page->transform();
         ui::Button* back = menu::CreateLabelButton("BtnKembali", t, Top(-250, -50, 160, 64), "Kembali", menu::kGrey, 26);
@@ -159,7 +161,7 @@ engine::Prefab CanvasTemplate() {
         Transform* content = nullptr;
         profile->scrolRect = menu::CreateScrollList("ScrollProfile", t, RectSpec::Stretch(), false, content, 0);
         ui::RectTransform::Of(profile->scrolRect->gameObject())->SetOffsetMax({0, -100});
-        GameObject* body = ui::CreateUIObject("Body", content, {.sizeDelta = {680, 1300}});
+        GameObject* body = ui::CreateUIObject("Body", content, {.sizeDelta = {680, 1560}});
         Transform* b = body->transform();
         GameObject* avatar = ui::CreateUIObject("Avatar", b, Top(0, -110, 150, 150));
         profile->rawImage = avatar->AddComponent<ui::RawImage>();
@@ -168,9 +170,10 @@ engine::Prefab CanvasTemplate() {
         profile->txtID = menu::CreateLabel("TxtID", b, Top(-60, -285, 460, 44), "", 26);
         ui::Button* copy = menu::CreateLabelButton("BtnSimpanKode", b, Top(240, -285, 160, 56), "Salin", menu::kGold, 24);
         menu::Bind(copy->onClick, profile, &ProfileManager::BtnAction_SimpanKode);
-        profile->parentContent = ui::CreateUIObject("TierContent", b, Top(0, -420, 640, 200))->transform();
+        // Room for the whole tier pop-up (420 high) between the id and the biodata.
+        profile->parentContent = ui::CreateUIObject("TierContent", b, Top(0, -540, 640, 420))->transform();
 
-        GameObject* rows = ui::CreateUIObject("Biodata", b, Top(0, -620, 680, 280));
+        GameObject* rows = ui::CreateUIObject("Biodata", b, Top(0, -900, 680, 280));
         auto* biodata = rows->AddComponent<BiodataProfilManager>();
         biodata->refUpdateNama = profile_keys::UpdateNama;
         biodata->refUpdateEmail = profile_keys::UpdateEmail;
@@ -178,7 +181,9 @@ engine::Prefab CanvasTemplate() {
         biodata->txtEmail = BiodataRow("RowEmail", rows->transform(), -150, "Email", biodata, &BiodataProfilManager::BtnAction_EditEmail);
         biodata->refPanelChangePhone = profile_keys::ChangePhone;
         biodata->refBatalHP = profile_keys::BatalHP;
-        biodata->txtNoHP = BiodataRow("RowPhone", rows->transform(), -250, "No. HP", biodata, &BiodataProfilManager::BtnAction_GantiNomor);
+        // The phone button's text takes the colour of its state, so it sits on a dark button.
+        biodata->txtNoHP = BiodataRow("RowPhone", rows->transform(), -250, "No. HP", biodata, &BiodataProfilManager::BtnAction_GantiNomor,
+                                      Color::FromBytes(40, 48, 70));
         biodata->txtStatusButton = rows->transform()->Find("RowPhone/BtnEdit")->GetComponentInChildren<ui::Text>(true);
         biodata->txtInfoRequest = menu::CreateLabel("TxtInfoRequest", rows->transform(), Top(0, -310, 640, 36), "", 22);
 
@@ -190,7 +195,7 @@ engine::Prefab CanvasTemplate() {
                                  {"BtnSetting", "Pengaturan", &ProfileManager::BtnAction_OpenSetting},
                                  {"BtnFAQ", "Tanya Jawab", &ProfileManager::BtnAction_FAQ},
                                  {"BtnPrivacy", "Kebijakan Privasi", &ProfileManager::BtnAction_Privacy}};
-        float y = -950;
+        float y = -1180;
         for (const Entry& entry : entries) {
             ui::Button* button = menu::CreateLabelButton(entry.name, b, Top(0, y, 520, 80), entry.label, menu::kGold, 30);
             menu::Bind(button->onClick, profile, entry.action);
