@@ -107,7 +107,7 @@ void RegisterMenuContent() {
     RegisterPrizeTemplates(templates, content::ContentCatalog::Main());
     RegisterLotteryTemplates(templates);
     RegisterRouletteTemplates(templates);
-    RegisterFriendTemplates(templates, content::ContentCatalog::Main());
+    RegisterFriendTemplates(templates);
     RegisterHistoryTemplates(templates, content::ContentCatalog::Main());
     RegisterProfileTemplates(templates);
     RegisterDemoAssets(content::ContentCatalog::Main());

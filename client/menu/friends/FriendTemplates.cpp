@@ -21,7 +21,6 @@
 #include "client/menu/friends/FriendUnitDisplayer.hpp"
 #include "client/menu/prize/PrizeTemplates.hpp"
 #include "client/menu/profile/ProfileAvatarFrameLoader.hpp"
-#include "platform/content/ContentCatalog.hpp"
 #include "platform/content/TemplateCatalog.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/LayoutElement.hpp"
@@ -392,10 +391,8 @@ engine::Prefab MainCanvasTemplate() {
 
 } // namespace
 
-void RegisterFriendTemplates(content::TemplateCatalog& templates, content::ContentCatalog& assets) {
+void RegisterFriendTemplates(content::TemplateCatalog& templates) {
     templates.RegisterTemplate(friend_keys::MainCanvas, MainCanvasTemplate());
     templates.RegisterTemplate(friend_keys::Tutorial, TutorialTemplate());
     templates.RegisterTemplate(friend_keys::BattleChallenge, BattleChallengeTemplate());
-    for (const char* icon : {"iconGame_JewelCatch", "iconGame_MinionCrush", "iconGame_BlockPuzzle", "iconGame_ChickenTap", "iconGame_BoxJump"})
-        assets.RegisterDataAsset(icon, content::SpriteRef{icon});
 }

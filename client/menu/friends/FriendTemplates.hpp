@@ -3,7 +3,6 @@
 // list, the search, request and challenge panels, the list rows, the friend
 // detail, the challenge invite and battle panels and the friend tutorial.
 namespace content {
-class ContentCatalog;
 class TemplateCatalog;
 } // namespace content
 
@@ -14,5 +13,6 @@ inline constexpr const char* Tutorial = "prfMenFriend_tutorialFriend";
 inline constexpr const char* BattleChallenge = "prfMenFriend_battleChallenge";
 } // namespace friend_keys
 
-/// The templates, and the demo games' icons the challenge rows load ("iconGame_" + the game's name without spaces).
-void RegisterFriendTemplates(content::TemplateCatalog& templates, content::ContentCatalog& assets);
+/// The templates. The challenge rows load a game's icon as "iconGame_" + its name without
+/// spaces, which each game registers with itself.
+void RegisterFriendTemplates(content::TemplateCatalog& templates);

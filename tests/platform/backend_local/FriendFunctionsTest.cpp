@@ -7,6 +7,7 @@
 
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "tests/platform/backend_local/LocalFunctionsFixture.hpp"
 #include "tests/support/EngineTest.hpp"
 
 namespace {
@@ -19,27 +20,9 @@ constexpr const char* kRina = "9E0F1A2B3C4D5E6F";
 constexpr const char* kDewi = "3C4D5E6F708192A3";
 constexpr const char* kEka = "4D5E6F708192A3B4";
 
-class FriendFunctionsTest : public testing_support::EngineTest {
+class FriendFunctionsTest : public backend_test::LocalFunctionsFixture {
 protected:
-    FriendFunctionsTest() {
-        std::string error;
-        backend_ = LocalBackend::Open({.contentDir = "", .dataDir = ":memory:"}, &error);
-        EXPECT_TRUE(backend_) << error;
-    }
-    void SignIn(const std::string& customId) {
-        bool done = false;
-        backend_->LoginWithCustomID({.titleId = "T", .customId = customId}, [&](const LoginResult&) { done = true; },
-                                    [&](const BackendError&) { done = true; });
-        ASSERT_TRUE(RunUntil([&] { return done; }, 100));
-    }
-    Json Call(const std::string& name, const Json& parameter) {
-        std::optional<Json> envelope;
-        backend_->ExecuteFunction({.functionName = name, .functionParameter = parameter.dump()},
-                                  [&](const ExecuteFunctionResult& r) { envelope = Json::parse(r.functionResult.value_or("null")); },
-                                  [&](const BackendError&) { envelope = Json(); });
-        EXPECT_TRUE(RunUntil([&] { return envelope.has_value(); }, 100));
-        return envelope.value_or(Json());
-    }
+    FriendFunctionsTest() { OpenDemo(); }
     // The ids of one list of the signed-in player.
     std::vector<std::string> Ids(const char* state) {
         std::vector<std::string> ids;
@@ -48,7 +31,6 @@ protected:
         return ids;
     }
     using V = std::vector<std::string>;
-    std::unique_ptr<LocalBackend> backend_;
 };
 
 TEST_F(FriendFunctionsTest, TheDemoPlayerHasAFriendARequestSentAndOneReceived) {

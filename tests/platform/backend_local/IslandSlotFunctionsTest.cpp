@@ -9,6 +9,7 @@
 
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "tests/platform/backend_local/LocalFunctionsFixture.hpp"
 #include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -42,55 +43,19 @@ const char* kPlayers = R"({"players": [
    "readOnlyData": {"islandState": {"islandLevel": 0, "storedAmount": 40, "countedAt": 4102444800}}}
 ]})";
 
-class IslandSlotFunctionsTest : public testing_support::EngineTest {
+class IslandSlotFunctionsTest : public backend_test::LocalFunctionsFixture {
 protected:
     IslandSlotFunctionsTest() {
-        fs::create_directories(contentDir_ / "backend");
-        Write("title-data.json", kTitleData);
-        Write("players.json", kPlayers);
-        Write("catalogs.json", kCatalogs);
-        std::string error;
-        backend_ = LocalBackend::Open({.contentDir = contentDir_.Path(), .dataDir = ":memory:"}, &error);
-        EXPECT_TRUE(backend_) << error;
-        bool done = false;
-        backend_->LoginWithCustomID({.titleId = "T", .customId = "AYU"}, [&](const LoginResult&) { done = true; },
-                                    [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; done = true; });
-        EXPECT_TRUE(RunUntil([&] { return done; }, 100));
+        OpenWith(kTitleData, kPlayers, kCatalogs);
+        SignIn("AYU");
     }
-    ~IslandSlotFunctionsTest() override { backend_.reset(); }
 
-    void Write(const std::string& name, const char* text) { std::ofstream(contentDir_ / ("backend/" + name)) << text; }
-
-    Json Call(const std::string& function, const Json& parameter = Json()) {
-        std::optional<Json> envelope;
-        ExecuteFunctionRequest request{.functionName = function};
-        if (!parameter.is_null()) request.functionParameter = parameter.dump();
-        backend_->ExecuteFunction(
-            request, [&](const ExecuteFunctionResult& r) { envelope = Json::parse(r.functionResult.value_or("null")); },
-            [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; envelope = Json(); });
-        EXPECT_TRUE(RunUntil([&] { return envelope.has_value(); }, 100));
-        return envelope.value_or(Json());
-    }
-    GetUserInventoryResult Inventory() {
-        std::optional<GetUserInventoryResult> result;
-        backend_->GetUserInventory({}, [&](const GetUserInventoryResult& r) { result = r; },
-                                   [&](const BackendError&) { result = GetUserInventoryResult{}; });
-        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 100));
-        return result.value_or(GetUserInventoryResult{});
-    }
     int Items(const std::string& itemId) {
         int total = 0;
         for (const ItemInstance& item : Inventory().inventory)
             if (item.itemId == itemId) total += item.remainingUses.value_or(0);
         return total;
     }
-    int Balance(const char* code) {
-        const int* value = Inventory().virtualCurrency.Find(code);
-        return value ? *value : 0;
-    }
-
-    storage_test::TempDir contentDir_;
-    std::unique_ptr<LocalBackend> backend_;
 };
 
 TEST_F(IslandSlotFunctionsTest, ADamagedBuildingBlocksUpgradesUntilItsRepairIsPaid) {

@@ -8,6 +8,7 @@
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/engine/Time.hpp"
+#include "tests/platform/backend_local/LocalFunctionsFixture.hpp"
 #include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -46,43 +47,17 @@ struct Written {
     double at = 0;
 };
 
-class MatchFunctionsTest : public testing_support::EngineTest {
+class MatchFunctionsTest : public backend_test::LocalFunctionsFixture {
 protected:
     MatchFunctionsTest() {
-        fs::create_directories(contentDir_ / "backend");
-        Write("title-data.json", kTitleData);
-        Write("players.json", kPlayers);
-        Write("catalogs.json", R"({"catalogs": {}})");
         Write("matches.json", kMatches);
-        std::string error;
-        backend_ = LocalBackend::Open({.contentDir = contentDir_.Path(), .dataDir = ":memory:",
-                                       .realtimeWriter = [this](const std::string& path, const std::string& raw) {
-                                           written_.push_back({path, Json::parse(raw), engine::Time::realtimeSinceStartup()});
-                                       }},
-                                      &error);
-        EXPECT_TRUE(backend_) << error;
+        OpenWith(kTitleData, kPlayers, R"({"catalogs": {}})",
+                 {.realtimeWriter = [this](const std::string& path, const std::string& raw) {
+                     written_.push_back({path, Json::parse(raw), engine::Time::realtimeSinceStartup()});
+                 }});
     }
+    // The backend goes first: its writer fills written_.
     ~MatchFunctionsTest() override { backend_.reset(); }
-
-    void Write(const std::string& name, const char* text) { std::ofstream(contentDir_ / ("backend/" + name)) << text; }
-
-    void SignIn(const std::string& customId) {
-        bool done = false;
-        backend_->LoginWithCustomID({.titleId = "T", .customId = customId}, [&](const LoginResult&) { done = true; },
-                                    [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; done = true; });
-        ASSERT_TRUE(RunUntil([&] { return done; }, 100));
-    }
-
-    // The function's envelope; a transport failure fails the test.
-    Json Call(const std::string& name, const Json& parameter) {
-        std::optional<Json> envelope;
-        ExecuteFunctionRequest request{.functionName = name, .functionParameter = parameter.dump()};
-        backend_->ExecuteFunction(
-            request, [&](const ExecuteFunctionResult& r) { envelope = Json::parse(r.functionResult.value_or("null")); },
-            [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; envelope = Json(); });
-        EXPECT_TRUE(RunUntil([&] { return envelope.has_value(); }, 100));
-        return envelope.value_or(Json());
-    }
 
     std::string Token(const std::string& propertyId = "duel", const std::string& currency = "TG",
                       const std::string& eventId = "evA") {
@@ -94,16 +69,6 @@ protected:
 
     Json Register(const std::string& token, int score) { return Call("RegisterMatch", {{"score", score}, {"token", token}}); }
 
-    int Balance(const std::string& code) {
-        std::optional<int> balance;
-        backend_->GetUserInventory({}, [&](const GetUserInventoryResult& r) {
-            const int* value = r.virtualCurrency.Find(code);
-            balance = value ? *value : 0;
-        }, [&](const BackendError&) { balance = -1; });
-        EXPECT_TRUE(RunUntil([&] { return balance.has_value(); }, 100));
-        return balance.value_or(-1);
-    }
-
     // The outcome written for the signed-in player, once the server has decided.
     Json Outcome() {
         EXPECT_TRUE(RunUntil([&] { return !written_.empty(); }, 60 * 10));
@@ -112,8 +77,6 @@ protected:
         return written_.back().value;
     }
 
-    storage_test::TempDir contentDir_;
-    std::unique_ptr<LocalBackend> backend_;
     std::vector<Written> written_;
 };
 

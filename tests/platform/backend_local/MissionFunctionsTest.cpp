@@ -6,6 +6,7 @@
 
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
+#include "tests/platform/backend_local/LocalFunctionsFixture.hpp"
 #include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -32,41 +33,15 @@ const char* kPlayers = R"({"players": [
    "readOnlyData": {"gameTaskData": {"currentVerison": 2, "taskList": {"g": ["t1"]}, "claimedCategoryReward": [], "isClaimFinalReward": false}}}
 ]})";
 
-class MissionFunctionsTest : public testing_support::EngineTest {
+class MissionFunctionsTest : public backend_test::LocalFunctionsFixture {
 protected:
     MissionFunctionsTest() {
-        fs::create_directories(contentDir_ / "backend");
-        Write("title-data.json", kTitleData);
-        Write("players.json", kPlayers);
-        Write("catalogs.json", kCatalogs);
-        std::string error;
-        backend_ = LocalBackend::Open({.contentDir = contentDir_.Path(), .dataDir = ":memory:"}, &error);
-        EXPECT_TRUE(backend_) << error;
-        bool done = false;
-        backend_->LoginWithCustomID({.titleId = "T", .customId = "AYU"}, [&](const LoginResult&) { done = true; },
-                                    [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; done = true; });
-        EXPECT_TRUE(RunUntil([&] { return done; }, 100));
+        OpenWith(kTitleData, kPlayers, kCatalogs);
+        SignIn("AYU");
     }
-    ~MissionFunctionsTest() override { backend_.reset(); }
-
-    void Write(const std::string& name, const char* text) { std::ofstream(contentDir_ / ("backend/" + name)) << text; }
 
     Json Claim(const std::string& taskId, const std::string& category = "c1", const std::string& gameId = "g") {
-        std::optional<Json> envelope;
-        const Json parameter{{"gameId", gameId}, {"taskId", taskId}, {"category", category}};
-        backend_->ExecuteFunction(
-            {.functionName = "ClaimGameTaskReward", .functionParameter = parameter.dump()},
-            [&](const ExecuteFunctionResult& r) { envelope = Json::parse(r.functionResult.value_or("null")); },
-            [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; envelope = Json(); });
-        EXPECT_TRUE(RunUntil([&] { return envelope.has_value(); }, 100));
-        return envelope.value_or(Json());
-    }
-    GetUserInventoryResult Inventory() {
-        std::optional<GetUserInventoryResult> result;
-        backend_->GetUserInventory({}, [&](const GetUserInventoryResult& r) { result = r; },
-                                   [&](const BackendError&) { result = GetUserInventoryResult{}; });
-        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 100));
-        return result.value_or(GetUserInventoryResult{});
+        return Call("ClaimGameTaskReward", {{"gameId", gameId}, {"taskId", taskId}, {"category", category}});
     }
     Json Missions() {
         Json data;
@@ -78,14 +53,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return done; }, 100));
         return data;
     }
-    int Coins() {
-        const auto inventory = Inventory();  // kept: Find points into it
-        const int* coins = inventory.virtualCurrency.Find("MC");
-        return coins ? *coins : 0;
-    }
-
-    storage_test::TempDir contentDir_;
-    std::unique_ptr<LocalBackend> backend_;
+    int Coins() { return Balance("MC"); }
 };
 
 TEST_F(MissionFunctionsTest, ACurrencyRewardIsPaidOnceAndTheTaskRecordedUnderTheCurrentVersion) {

@@ -10,6 +10,7 @@
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/engine/DeviceClock.hpp"
+#include "tests/platform/backend_local/LocalFunctionsFixture.hpp"
 #include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -39,31 +40,13 @@ const char* kPlayers = R"({"players": [
    "statistics": {"lotteryKey": 7}}
 ]})";
 
-class PrizeFunctionsTest : public testing_support::EngineTest {
+class PrizeFunctionsTest : public backend_test::LocalFunctionsFixture {
 protected:
     PrizeFunctionsTest() {
-        std::filesystem::create_directories(contentDir_ / "backend");
-        for (const auto& [name, text] : {std::pair{"title-data.json", kTitleData}, {"players.json", kPlayers}, {"catalogs.json", kCatalogs}})
-            std::ofstream(contentDir_ / (std::string("backend/") + name)) << text;
-        std::string error;
-        backend_ = LocalBackend::Open({.contentDir = contentDir_.Path(), .dataDir = ":memory:", .webServer = false}, &error);
-        EXPECT_TRUE(backend_) << error;
-        bool done = false;
-        backend_->LoginWithCustomID({.titleId = "T", .customId = "AYU"}, [&](const LoginResult&) { done = true; },
-                                    [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; done = true; });
-        EXPECT_TRUE(RunUntil([&] { return done; }, 100));
+        OpenWith(kTitleData, kPlayers, kCatalogs, {.webServer = false});
+        SignIn("AYU");
     }
 
-    Json Call(const std::string& function, const Json& parameter = Json()) {
-        std::optional<Json> envelope;
-        ExecuteFunctionRequest request{.functionName = function};
-        if (!parameter.is_null()) request.functionParameter = parameter.dump();
-        backend_->ExecuteFunction(
-            request, [&](const ExecuteFunctionResult& r) { envelope = Json::parse(r.functionResult.value_or("null")); },
-            [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; envelope = Json(); });
-        EXPECT_TRUE(RunUntil([&] { return envelope.has_value(); }, 100));
-        return envelope.value_or(Json());
-    }
     Json Title(const std::string& key) {
         std::optional<Json> value;
         backend_->GetTitleData({.keys = std::vector<std::string>{key}}, [&](const GetTitleDataResult& r) {
@@ -72,17 +55,6 @@ protected:
         }, [&](const BackendError&) { value = Json(); });
         EXPECT_TRUE(RunUntil([&] { return value.has_value(); }, 100));
         return value.value_or(Json());
-    }
-    GetUserInventoryResult Inventory() {
-        std::optional<GetUserInventoryResult> result;
-        backend_->GetUserInventory({}, [&](const GetUserInventoryResult& r) { result = r; },
-                                   [&](const BackendError&) { result = GetUserInventoryResult{}; });
-        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 100));
-        return result.value_or(GetUserInventoryResult{});
-    }
-    int Balance(const char* code) {
-        const int* found = Inventory().virtualCurrency.Find(code);
-        return found ? *found : 0;
     }
     int Keys() {
         std::optional<int> keys;
@@ -96,9 +68,6 @@ protected:
     }
     static int64_t NowMs() { return engine::DeviceClock::UtcNow().ToUnixMilliseconds(); }
     static void PassDays(int days) { engine::DeviceClock::SetUtcNow(engine::DeviceClock::UtcNow().AddSeconds(days * 86400.0)); }
-
-    storage_test::TempDir contentDir_;
-    std::unique_ptr<LocalBackend> backend_;
 };
 
 TEST_F(PrizeFunctionsTest, TheScheduleAlwaysHoldsTheRunningDrawAndTheNextWithTheSameDigitsOnEveryRead) {

@@ -11,6 +11,7 @@
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "tests/platform/backend_local/LocalFunctionsFixture.hpp"
 #include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -39,47 +40,12 @@ const char* kPlayers = R"({"players": [
   {"playFabId": "DONI000000000004", "credentials": {"custom": ["DONI"]}, "virtualCurrency": {"RR": 1}}
 ]})";
 
-class ReferralSurveyFunctionsTest : public testing_support::EngineTest {
+class ReferralSurveyFunctionsTest : public backend_test::LocalFunctionsFixture {
 protected:
-    ReferralSurveyFunctionsTest() {
-        fs::create_directories(contentDir_ / "backend");
-        Write("title-data.json", kTitleData);
-        Write("players.json", kPlayers);
-        Write("catalogs.json", kCatalogs);
-        std::string error;
-        backend_ = LocalBackend::Open({.contentDir = contentDir_.Path(), .dataDir = ":memory:"}, &error);
-        EXPECT_TRUE(backend_) << error;
-    }
-    ~ReferralSurveyFunctionsTest() override {
-        http_.Reset();
-        backend_.reset();
-    }
+    ReferralSurveyFunctionsTest() { OpenWith(kTitleData, kPlayers, kCatalogs); }
+    ~ReferralSurveyFunctionsTest() override { http_.Reset(); }
 
-    void Write(const std::string& name, const char* text) { std::ofstream(contentDir_ / ("backend/" + name)) << text; }
-    void SignIn(const char* id) {
-        bool done = false;
-        backend_->LoginWithCustomID({.titleId = "T", .customId = id}, [&](const LoginResult&) { done = true; },
-                                    [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; done = true; });
-        EXPECT_TRUE(RunUntil([&] { return done; }, 100));
-    }
-    // The function's envelope.
-    Json Call(const char* function, const Json& parameter) {
-        std::optional<Json> envelope;
-        backend_->ExecuteFunction(
-            {.functionName = function, .functionParameter = parameter.dump()},
-            [&](const ExecuteFunctionResult& r) { envelope = Json::parse(r.functionResult.value_or("null")); },
-            [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; envelope = Json(); });
-        EXPECT_TRUE(RunUntil([&] { return envelope.has_value(); }, 100));
-        return envelope.value_or(Json());
-    }
     int Refer(const std::string& code) { return Call("ReferralPlayer", Json{{"idRE", code}}).value("code", 0); }
-    GetUserInventoryResult Inventory() {
-        std::optional<GetUserInventoryResult> result;
-        backend_->GetUserInventory({}, [&](const GetUserInventoryResult& r) { result = r; },
-                                   [&](const BackendError&) { result = GetUserInventoryResult{}; });
-        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 100));
-        return result.value_or(GetUserInventoryResult{});
-    }
     static int Balance(const GetUserInventoryResult& inventory, const char* code) {
         const int* value = inventory.virtualCurrency.Find(code);
         return value ? *value : 0;
@@ -97,8 +63,6 @@ protected:
         return {response.statusCode, Json::parse(response.body, nullptr, false)};
     }
 
-    storage_test::TempDir contentDir_;
-    std::unique_ptr<LocalBackend> backend_;
     net::HttpClient http_;
 };
 

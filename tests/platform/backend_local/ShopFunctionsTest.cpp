@@ -9,6 +9,7 @@
 #include "platform/backend/BackendJson.hpp"
 #include "platform/backend/local/LocalBackend.hpp"
 #include "platform/engine/DeviceClock.hpp"
+#include "tests/platform/backend_local/LocalFunctionsFixture.hpp"
 #include "tests/platform/storage/TempDir.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -30,26 +31,10 @@ const char* kPlayers = R"({"players": [
   {"playFabId": "BAYU000000000002", "credentials": {"custom": ["BAYU"]}, "virtualCurrency": {"MC": 100}}
 ]})";
 
-class ShopFunctionsTest : public testing_support::EngineTest {
+class ShopFunctionsTest : public backend_test::LocalFunctionsFixture {
 protected:
-    ShopFunctionsTest() {
-        fs::create_directories(contentDir_ / "backend");
-        Write("title-data.json", kTitleData);
-        Write("players.json", kPlayers);
-        Write("catalogs.json", kCatalogs);
-        std::string error;
-        backend_ = LocalBackend::Open({.contentDir = contentDir_.Path(), .dataDir = ":memory:"}, &error);
-        EXPECT_TRUE(backend_) << error;
-    }
-    ~ShopFunctionsTest() override { backend_.reset(); }
+    ShopFunctionsTest() { OpenWith(kTitleData, kPlayers, kCatalogs); }
 
-    void Write(const std::string& name, const char* text) { std::ofstream(contentDir_ / ("backend/" + name)) << text; }
-    void SignIn(const char* id) {
-        bool done = false;
-        backend_->LoginWithCustomID({.titleId = "T", .customId = id}, [&](const LoginResult&) { done = true; },
-                                    [&](const BackendError& e) { ADD_FAILURE() << e.errorMessage; done = true; });
-        EXPECT_TRUE(RunUntil([&] { return done; }, 100));
-    }
     std::optional<BackendError> Validate(const std::string& orderId) {
         std::optional<BackendError> error;
         bool done = false;
@@ -89,9 +74,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return value.has_value(); }, 100));
         return value.value_or("");
     }
-
-    storage_test::TempDir contentDir_;
-    std::unique_ptr<LocalBackend> backend_;
 };
 
 TEST_F(ShopFunctionsTest, OnlyAnOrderThePlayerValidatedIsGrantedAndOnlyOnce) {
