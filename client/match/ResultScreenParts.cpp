@@ -9,6 +9,11 @@
 
 namespace result_screen {
 
+void RegisterGameIcon(const std::string& gameName) {
+    const std::string key = "iconGame_" + gameName;
+    content::ContentCatalog::Main().RegisterDataAsset(key, content::SpriteRef{key});
+}
+
 content::AssetHandle<content::SpriteRef> LoadGameIcon(engine::Component* owner, engine::Handle<ui::Image> target) {
     const std::string key = DataCenter::GetGameAssetFormatName("iconGame_", TemporaryData::eventPropertyOnScore.gameName);
     auto icon = content::ContentCatalog::Main().LoadAssetAsync<content::SpriteRef>(key);

@@ -21,6 +21,10 @@ namespace result_screen {
 inline constexpr const char* MSG_EXIT_APP = "Yakin ingin keluar dari aplikasi ?";
 inline constexpr const char* MSG_BACK_TO_MENU = "Kembali ke menu sekarang ?";
 
+/// Registers a game's icon, "iconGame_" + `gameName` (its name without
+/// spaces), which the waiting and result screens and the challenge rows look
+/// up; the picture is named by the key. Called by each game as it registers.
+void RegisterGameIcon(const std::string& gameName);
 /// Loads "iconGame_" + the game's name without spaces into `target` while
 /// `owner` lives; an icon that arrives after the owner is gone is given back.
 content::AssetHandle<content::SpriteRef> LoadGameIcon(engine::Component* owner, engine::Handle<ui::Image> target);

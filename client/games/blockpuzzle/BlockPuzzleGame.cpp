@@ -11,6 +11,7 @@
 #include "client/match/GameTaskTriggerEvent.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "platform/content/ContentCatalog.hpp"
@@ -131,8 +132,7 @@ void RegisterBlockPuzzleGame() {
     RegisterBlockPuzzleTemplates();
     content::SceneCatalog::Main().RegisterScene(kBlockPuzzleScene, BuildBlockPuzzle);
     brand::RegisterGameBrandTemplate(kBlockPuzzleScene);
-    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
-    content::ContentCatalog::Main().RegisterDataAsset("iconGame_BlockPuzzle", content::SpriteRef{"iconGame_BlockPuzzle"});
+    result_screen::RegisterGameIcon("BlockPuzzle");
 }
 
 void ResetBlockPuzzleGameForTests() {

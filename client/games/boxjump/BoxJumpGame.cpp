@@ -14,6 +14,7 @@
 #include "client/games/boxjump/BoxJumpTemplates.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "platform/content/ContentCatalog.hpp"
@@ -195,8 +196,7 @@ void BuildBoxJumpGame() {
 void RegisterBoxJumpGame() {
     RegisterBoxJumpTemplates();
     content::SceneCatalog::Main().RegisterScene(kBoxJumpGameScene, BuildBoxJumpGame);
-    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
-    content::ContentCatalog::Main().RegisterDataAsset("iconGame_BoxJump", content::SpriteRef{"iconGame_BoxJump"});
+    result_screen::RegisterGameIcon("BoxJump");
 }
 
 void ResetBoxJumpGameForTests() {

@@ -1,13 +1,14 @@
 #include "client/games/catch/CatchGame.hpp"
 
+#include "client/brand/BrandTemplates.hpp"
 #include "client/games/catch/CatchGamePool.hpp"
 #include "client/games/catch/CatchGameSingleton.hpp"
 #include "client/games/catch/CatchManager.hpp"
 #include "client/games/catch/CatchTemplates.hpp"
-#include "client/brand/BrandTemplates.hpp"
 #include "client/match/CameraShakeAnimation.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
@@ -104,8 +105,7 @@ void RegisterCatchGame() {
     RegisterCatchTemplates();
     content::SceneCatalog::Main().RegisterScene(kCatchGameScene, BuildCatchGame);
     brand::RegisterGameBrandTemplate(kCatchGameScene);
-    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
-    content::ContentCatalog::Main().RegisterDataAsset("iconGame_JewelCatch", content::SpriteRef{"iconGame_JewelCatch"});
+    result_screen::RegisterGameIcon("JewelCatch");
 }
 
 void ResetCatchGameForTests() {

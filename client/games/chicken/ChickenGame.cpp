@@ -10,6 +10,7 @@
 #include "client/match/CameraShakeAnimation.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
@@ -93,8 +94,7 @@ void RegisterChickenGame() {
     RegisterChickenTemplates();
     content::SceneCatalog::Main().RegisterScene(kChickenGameScene, BuildChickenGame);
     brand::RegisterGameBrandTemplate(kChickenGameScene);
-    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
-    content::ContentCatalog::Main().RegisterDataAsset("iconGame_ChickenTap", content::SpriteRef{"iconGame_ChickenTap"});
+    result_screen::RegisterGameIcon("ChickenTap");
 }
 
 void ResetChickenGameForTests() {

@@ -7,6 +7,7 @@
 #include "client/games/minion/MinionTemplates.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
@@ -68,8 +69,7 @@ void RegisterMinionGame() {
     RegisterMinionTemplates();
     content::SceneCatalog::Main().RegisterScene(kMinionGameScene, BuildMinionGame);
     brand::RegisterGameBrandTemplate(kMinionGameScene);
-    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
-    content::ContentCatalog::Main().RegisterDataAsset("iconGame_MinionCrush", content::SpriteRef{"iconGame_MinionCrush"});
+    result_screen::RegisterGameIcon("MinionCrush");
 }
 
 void ResetMinionGameForTests() {

@@ -21,6 +21,7 @@
 #include "client/match/GameTaskTriggerEvent.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
 #include "platform/content/ContentCatalog.hpp"
 #include "platform/content/SceneCatalog.hpp"
@@ -303,8 +304,7 @@ void RegisterShooterGame() {
     RegisterShooterEnemyTemplates();
     content::SceneCatalog::Main().RegisterScene(kShooterGameScene, BuildShooterGame);
     brand::RegisterGameBrandTemplate(kShooterGameScene);
-    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
-    content::ContentCatalog::Main().RegisterDataAsset("iconGame_MonsterShoot", content::SpriteRef{"iconGame_MonsterShoot"});
+    result_screen::RegisterGameIcon("MonsterShoot");
 }
 
 void ResetShooterGameForTests() {

@@ -13,6 +13,7 @@
 #include "client/match/CameraShakeAnimation.hpp"
 #include "client/match/GameTaskTriggerEventTimer.hpp"
 #include "client/match/MatchHud.hpp"
+#include "client/match/ResultScreenParts.hpp"
 #include "client/match/ScorePopupDisplayer.hpp"
 #include "client/models/CONSTANT_VARIABLE.hpp"
 #include "platform/content/ContentCatalog.hpp"
@@ -227,8 +228,7 @@ void BuildSlingshotGame() {
 void RegisterSlingshotGame() {
     RegisterSlingshotTemplates();
     content::SceneCatalog::Main().RegisterScene(kSlingshotGameScene, BuildSlingshotGame);
-    // The icon the waiting and result screens look up by the game's name; the picture is named by its key.
-    content::ContentCatalog::Main().RegisterDataAsset("iconGame_Slingshot", content::SpriteRef{"iconGame_Slingshot"});
+    result_screen::RegisterGameIcon("Slingshot");
 }
 
 void ResetSlingshotGameForTests() {
