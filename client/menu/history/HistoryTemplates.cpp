@@ -297,7 +297,7 @@ void RegisterHistoryTemplates(content::TemplateCatalog& templates, content::Cont
     templates.RegisterTemplate(history_keys::ResultTab, ResultTabTemplate());
     templates.RegisterTemplate(history_keys::RewardMC, RewardPopupTemplate());
     templates.RegisterTemplate(history_keys::Leaderboard, LeaderboardTemplate());
-    for (const char* game : {"JewelCatch", "MinionCrush", "BlockPuzzle", "ChickenTap", "BoxJump"})
+    for (const char* game : {"JewelCatch", "MinionCrush", "BlockPuzzle", "ChickenTap", "BoxJump", "MonsterShoot", "Slingshot"})
         assets.RegisterDataAsset(std::string("history_") + game,
                                  GeneralEventContent{.iconGameList = {std::string("iconGame_") + game},
                                                      .bannerGameDetail = {std::string("bannerGame_") + game}});
